@@ -1,0 +1,19 @@
+#include "game/key_waits.h"
+
+#include "game/checkpoint.h"
+
+namespace game {
+
+void drain_character_buffer(Game& game) {
+  do {
+    checkpoint(game.screen);
+  } while (!game.screen.take_buffered_key().empty());
+}
+
+void wait_for_key(Game& game) {
+  do {
+    checkpoint(game.screen);
+  } while (game.screen.take_buffered_key().empty());
+}
+
+}  // namespace game

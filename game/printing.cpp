@@ -1,0 +1,25 @@
+#include "game/printing.h"
+
+#include "game/checkpoint.h"
+#include "screen/text.h"
+
+namespace game {
+
+void print_without_ending_line(Game& game, std::string_view text, std::source_location step) {
+  game.screen.wrap_before_print(text);
+  checkpoint(game.screen, step);
+  game.screen.print_string(text, false);
+  checkpoint(game.screen, step);
+}
+
+void print_line(Game& game, std::string_view text, std::source_location step) {
+  print_without_ending_line(game, text, step);
+  print_empty_line(game, step);
+}
+
+void print_empty_line(Game& game, std::source_location step) {
+  game.screen.print_string(screen::empty_line_string, true);
+  checkpoint(game.screen, step);
+}
+
+}  // namespace game

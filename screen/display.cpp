@@ -1,0 +1,88 @@
+// Time and display: the clock, the loop limiter, manual and automatic
+// display, and the display side that builds frames by itself.
+#include <algorithm>
+
+#include "screen/runtime.h"
+
+namespace screen {
+namespace {
+// Sleeps are cut into slices this long so that pause and stop requests are
+// served while the game sleeps.
+constexpr auto request_slice = std::chrono::milliseconds(4);
+constexpr auto handshake_poll = std::chrono::milliseconds(1);
+}  // namespace
+
+double Runtime::read_seconds_of_day(double /*accuracy: the clock keeps whole milliseconds*/) {
+  return clock_.seconds_of_day();
+}
+
+void Runtime::limit_loop_rate(int passes_per_second) {
+  if (passes_per_second <= 0) return raise_error(5, "Illegal function call");
+  sleep_serving_requests(limiter_.next_pass(passes_per_second, platform_.monotonic_time()));
+}
+
+void Runtime::sleep_serving_requests(std::chrono::nanoseconds duration) {
+  const auto wake = platform_.monotonic_time() + duration;
+  for (;;) {
+    serve_pause_and_stop();
+    const auto now = platform_.monotonic_time();
+    if (now >= wake) return;
+    platform_.sleep_for(std::min<std::chrono::nanoseconds>(wake - now, request_slice));
+  }
+}
+
+void Runtime::present_frame_manually() {
+  auto mode = display_mode_.load(std::memory_order_acquire);
+  if (mode == DisplayMode::manual) {
+    build_frame(manual_image_);
+    return;
+  }
+  // The display side may be building a frame right now; it hands frames over
+  // to this thread by acknowledging the switch after its next build. A stop
+  // ends the wait, since no frame is built once a stop is requested.
+  display_mode_.store(DisplayMode::manual_requested, std::memory_order_release);
+  while (display_mode_.load(std::memory_order_acquire) != DisplayMode::manual &&
+         !stop_requested_.load(std::memory_order_acquire)) {
+    platform_.sleep_for(handshake_poll);
+  }
+}
+
+void Runtime::enable_auto_display() {
+  display_mode_.store(DisplayMode::automatic, std::memory_order_release);
+}
+
+void Runtime::build_frame(PageImage& image) {
+  text_.shown().snapshot(image);
+  platform_.show_frame(image);
+}
+
+void Runtime::display_tick() {
+  if (exited()) return;
+  if (stop_requested_.load(std::memory_order_acquire)) {
+    if (!game_parked_.load(std::memory_order_acquire)) return;
+    exited_.store(true, std::memory_order_release);
+    platform_.end_process(0);
+    return;
+  }
+  switch (display_mode_.load(std::memory_order_acquire)) {
+    case DisplayMode::automatic: {
+      const auto generation = text_.shown().generation();
+      if (generation == displayed_generation_) return;
+      displayed_generation_ = generation;
+      build_frame(display_image_);
+      return;
+    }
+    case DisplayMode::manual_requested: {
+      displayed_generation_ = text_.shown().generation();
+      build_frame(display_image_);
+      auto requested = DisplayMode::manual_requested;
+      display_mode_.compare_exchange_strong(requested, DisplayMode::manual,
+                                            std::memory_order_acq_rel);
+      return;
+    }
+    case DisplayMode::manual:
+      return;
+  }
+}
+
+}  // namespace screen

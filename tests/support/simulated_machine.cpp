@@ -1,0 +1,110 @@
+#include "tests/support/simulated_machine.h"
+
+#include "screen/key_codes.h"
+
+namespace sim {
+namespace {
+constexpr Nanoseconds display_period = Milliseconds(32);
+
+int key_code_of(char character) {
+  if (character == '\n') return screen::keys::enter;
+  if (character == '\b') return screen::keys::backspace;
+  return static_cast<unsigned char>(character);
+}
+}  // namespace
+
+SimulatedMachine::SimulatedMachine(std::int64_t wall_milliseconds_of_day)
+    : wall_start_(wall_milliseconds_of_day) {}
+
+void SimulatedMachine::at(Milliseconds time, std::function<void()> action) {
+  events_.emplace(std::pair{Nanoseconds(time), scheduled_++}, std::move(action));
+}
+
+void SimulatedMachine::press(Milliseconds time, int code) {
+  at(time, [this, code] { runtime_.key_pressed(code); });
+}
+
+void SimulatedMachine::release(Milliseconds time, int code) {
+  at(time, [this, code] { runtime_.key_released(code); });
+}
+
+void SimulatedMachine::tap(Milliseconds time, int code, Milliseconds hold) {
+  press(time, code);
+  release(time + hold, code);
+}
+
+Milliseconds SimulatedMachine::type(Milliseconds time, std::string_view text,
+                                    Milliseconds interval) {
+  for (const char character : text) {
+    tap(time, key_code_of(character), std::min(interval / 2, Milliseconds(40)));
+    time += interval;
+  }
+  return time;
+}
+
+void SimulatedMachine::stop_at(Milliseconds time) {
+  at(time, [this] { runtime_.request_stop(); });
+}
+
+void SimulatedMachine::pause_at(Milliseconds time) {
+  at(time, [this] { runtime_.request_pause(); });
+}
+
+ProgramEnd SimulatedMachine::run(const std::function<void(screen::Runtime&)>& entry,
+                                 Milliseconds limit) {
+  at(limit, [this] {
+    hit_limit_ = true;
+    runtime_.request_stop();
+  });
+  runtime_.host_game_thread(entry);
+  while (!end_) advance_to(next_display_pass_);
+  return *end_;
+}
+
+void SimulatedMachine::advance_to(Nanoseconds target) {
+  for (;;) {
+    const bool event_due = !events_.empty() && events_.begin()->first.first <= target;
+    const bool display_due = next_display_pass_ <= target;
+    if (event_due && (!display_due || events_.begin()->first.first <= next_display_pass_)) {
+      auto event = events_.extract(events_.begin());
+      now_ = std::max(now_, event.key().first);
+      event.mapped()();
+    } else if (display_due) {
+      now_ = std::max(now_, next_display_pass_);
+      next_display_pass_ += display_period;
+      in_display_pass_ = true;
+      runtime_.display_tick();
+      in_display_pass_ = false;
+    } else {
+      now_ = std::max(now_, target);
+      return;
+    }
+  }
+}
+
+void SimulatedMachine::sleep_for(Nanoseconds duration) { advance_to(now_ + duration); }
+
+void SimulatedMachine::show_frame(const screen::PageImage& image) {
+  ++frame_count_;
+  last_frame_ = image;
+  if (keep_frames_) frames_.push_back({now_, in_display_pass_, image});
+}
+
+screen::ErrorChoice SimulatedMachine::report_runtime_error(int number, std::string_view message,
+                                                           int step) {
+  error_reports_.push_back({number, std::string(message), step});
+  return error_choice_;
+}
+
+void SimulatedMachine::end_process(int status) { end_ = ProgramEnd{status, now_, last_frame_}; }
+
+std::optional<screen::PageImage> SimulatedMachine::frame_at(Milliseconds time) const {
+  std::optional<screen::PageImage> shown;
+  for (const auto& frame : frames_) {
+    if (frame.time > time) break;
+    shown = frame.image;
+  }
+  return shown;
+}
+
+}  // namespace sim

@@ -1,0 +1,170 @@
+// Rasterises the PC VGA font into the C++ source of screen::font_8x16.
+// Usage: make_font FONT.ttf OUTPUT.cpp
+// Fails with a message and a non-zero exit, writing nothing, when a glyph that
+// must show is missing or blank, leaves its 8x16 cell, or does not advance 8.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+
+#include "screen/font_8x16.h"
+#include "tools/cp437.h"
+
+namespace font_tool {
+namespace {
+
+using screen::glyph_height;
+using screen::glyph_width;
+using GlyphRows = std::array<std::uint8_t, glyph_height>;
+
+// At 16 pixels the font's ascender is 12: the baseline lies under cell row 11.
+constexpr int baseline_row = 12;
+constexpr int pixel_size = 16;
+
+std::string hex(unsigned value, int digits) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%0*X", digits, value);
+  return text;
+}
+
+// A 26.6 fixed-point length in pixels.
+std::string pixels(FT_Pos length) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%g", static_cast<double>(length) / 64.0);
+  return text;
+}
+
+std::string describe(unsigned byte, char32_t code_point) {
+  return "byte 0x" + hex(byte, 2) + " (U+" + hex(code_point, 4) + ")";
+}
+
+// Legitimately blank: 0x00 has no glyph, 0x20 and 0xFF are spaces.
+bool may_be_blank(unsigned byte) { return byte == 0x00 || byte == 0x20 || byte == 0xFF; }
+
+struct LibraryCloser {
+  void operator()(FT_Library library) const { FT_Done_FreeType(library); }
+};
+struct FaceCloser {
+  void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryCloser>;
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceCloser>;
+
+Face open_face(FT_Library library, const char* path) {
+  FT_Face face = nullptr;
+  if (FT_New_Face(library, path, 0, &face) != 0) {
+    throw std::runtime_error(std::string("cannot open font ") + path);
+  }
+  Face owned(face);
+  if (FT_Set_Pixel_Sizes(face, 0, pixel_size) != 0) {
+    throw std::runtime_error("cannot size the font to 16 pixels");
+  }
+  return owned;
+}
+
+GlyphRows rasterise(FT_Face face, unsigned byte, char32_t code_point) {
+  const std::string what = describe(byte, code_point);
+  const FT_UInt index = FT_Get_Char_Index(face, code_point);
+  if (index == 0) throw std::runtime_error("the font has no glyph for " + what);
+  if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) {
+    throw std::runtime_error("cannot render the glyph for " + what);
+  }
+  const FT_GlyphSlot slot = face->glyph;
+  if (slot->advance.x != glyph_width * 64 || slot->advance.y != 0) {
+    throw std::runtime_error("the glyph for " + what + " advances " + pixels(slot->advance.x) +
+                             " pixels, not 8");
+  }
+  const FT_Bitmap& bitmap = slot->bitmap;
+  if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO || bitmap.pitch < 0) {
+    throw std::runtime_error("the glyph for " + what + " is not a top-down monochrome bitmap");
+  }
+  const int rows = static_cast<int>(bitmap.rows);
+  const int width = static_cast<int>(bitmap.width);
+  const int top = baseline_row - slot->bitmap_top;
+  const int left = slot->bitmap_left;
+  GlyphRows glyph{};
+  if (rows == 0 || width == 0) return glyph;
+  if (top < 0 || left < 0 || top + rows > glyph_height || left + width > glyph_width) {
+    throw std::runtime_error("the glyph for " + what + " leaves its 8x16 cell: " +
+                             std::to_string(width) + "x" + std::to_string(rows) + " at column " +
+                             std::to_string(left) + ", row " + std::to_string(top));
+  }
+  const unsigned row_bits = 0xFF00u >> width;  // the bitmap's own columns of a row byte
+  for (int row = 0; row < rows; ++row) {
+    const unsigned source = bitmap.buffer[row * bitmap.pitch];
+    glyph[static_cast<std::size_t>(top + row)] =
+        static_cast<std::uint8_t>((source & row_bits) >> left);
+  }
+  return glyph;
+}
+
+std::array<GlyphRows, 256> rasterise_all(const char* font_path) {
+  FT_Library library = nullptr;
+  if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
+  const Library owned_library(library);
+  const Face face = open_face(library, font_path);
+  const std::array<char32_t, 256> code_points = cp437_code_points();
+  std::array<GlyphRows, 256> glyphs{};
+  for (unsigned byte = 1; byte < glyphs.size(); ++byte) {  // 0x00 stays blank
+    glyphs[byte] = rasterise(face.get(), byte, code_points[byte]);
+    if (glyphs[byte] == GlyphRows{} && !may_be_blank(byte)) {
+      throw std::runtime_error("the glyph for " + describe(byte, code_points[byte]) +
+                               " renders blank");
+    }
+  }
+  return glyphs;
+}
+
+std::string font_source(const std::array<GlyphRows, 256>& glyphs, const std::string& font_path) {
+  std::ostringstream out;
+  out << "// Generated by tools/make_font from " << font_path << "; do not edit.\n"
+      << "#include \"screen/font_8x16.h\"\n\n"
+      << "namespace screen {\n\n"
+      << "const std::array<std::array<std::uint8_t, glyph_height>, 256> font_8x16 = {{\n";
+  for (unsigned byte = 0; byte < glyphs.size(); ++byte) {
+    out << "    {{";
+    for (std::size_t row = 0; row < glyph_height; ++row) {
+      out << (row == 0 ? "" : ", ") << "0x" << hex(glyphs[byte][row], 2);
+    }
+    out << "}},  // 0x" << hex(byte, 2) << '\n';
+  }
+  out << "}};\n\n}  // namespace screen\n";
+  return out.str();
+}
+
+void write_file(const std::string& path, const std::string& text) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (!file) {
+    std::remove(path.c_str());
+    throw std::runtime_error("cannot write " + path);
+  }
+}
+
+}  // namespace
+}  // namespace font_tool
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_font FONT.ttf OUTPUT.cpp\n");
+    return 2;
+  }
+  try {
+    const auto glyphs = font_tool::rasterise_all(argv[1]);
+    font_tool::write_file(argv[2], font_tool::font_source(glyphs, argv[1]));
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "make_font: error: %s: %s\n", argv[1], error.what());
+    return 1;
+  }
+  return 0;
+}
