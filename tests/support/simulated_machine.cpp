@@ -87,7 +87,9 @@ void SimulatedMachine::sleep_for(Nanoseconds duration) { advance_to(now_ + durat
 void SimulatedMachine::show_frame(const screen::PageImage& image) {
   ++frame_count_;
   last_frame_ = image;
-  if (keep_frames_) frames_.push_back({now_, in_display_pass_, image});
+  const RecordedFrame frame{now_, in_display_pass_, image};
+  if (frame_watcher_) frame_watcher_(frame);
+  if (keep_frames_) frames_.push_back(frame);
 }
 
 screen::ErrorChoice SimulatedMachine::report_runtime_error(int number, std::string_view message,

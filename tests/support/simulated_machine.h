@@ -68,6 +68,10 @@ class SimulatedMachine final : public screen::Platform {
   void answer_errors_with(screen::ErrorChoice choice) { error_choice_ = choice; }
   // Frames are kept unless this is switched off for long runs.
   void keep_frames(bool keep) { keep_frames_ = keep; }
+  // Called with every frame as it is built, kept or not.
+  void on_frame(std::function<void(const RecordedFrame&)> watcher) {
+    frame_watcher_ = std::move(watcher);
+  }
 
   // ---- Running ----
   // Runs the game's entry on this thread until the program ends. A script
@@ -104,6 +108,7 @@ class SimulatedMachine final : public screen::Platform {
   std::uint64_t scheduled_ = 0;
   bool in_display_pass_ = false;
   bool keep_frames_ = true;
+  std::function<void(const RecordedFrame&)> frame_watcher_;
   std::vector<RecordedFrame> frames_;
   std::size_t frame_count_ = 0;
   screen::PageImage last_frame_;
