@@ -1,0 +1,21 @@
+#pragma once
+// The window: freeglut's event loop on the calling thread, showing the
+// newest frame and taking keys to the runtime.
+// Supports: one 640 x 480 window titled "Untitled", scaled to fit with
+// nearest-neighbour pixels and black bars when resized; drawing only when a
+// newer frame exists or the window needs repainting; the error box over the
+// page; closing the window as a stop request; leaving the loop once the
+// platform's end_process has been called.
+// Does not support: more than one window, or being run twice.
+#include "screen/runtime.h"
+#include "screen/window/window_platform.h"
+#include "screen/window/x_key_watch.h"
+
+namespace screen::window {
+
+// Creates the window and runs the event loop until the window is closed or
+// the program ends; no freeglut call is made after it returns.
+void run_window(int& argc, char** argv, Runtime& runtime, WindowPlatform& platform,
+                XKeyWatch& key_watch);
+
+}  // namespace screen::window

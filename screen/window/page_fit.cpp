@@ -1,0 +1,21 @@
+#include "screen/window/page_fit.h"
+
+#include "screen/frame.h"
+
+namespace screen::window {
+
+PageArea fit_page(int window_width, int window_height) {
+  PageArea area;
+  if (window_width * Frame::height <= window_height * Frame::width) {
+    area.width = window_width;
+    area.height = window_width * Frame::height / Frame::width;
+  } else {
+    area.height = window_height;
+    area.width = window_height * Frame::width / Frame::height;
+  }
+  area.x = (window_width - area.width) / 2;
+  area.y = (window_height - area.height) / 2;
+  return area;
+}
+
+}  // namespace screen::window

@@ -1,0 +1,14 @@
+#pragma once
+// The frames the real window must show, rendered from the pages the
+// simulated back end reaches with the same keys: the same game, font and
+// palette, through render_frame.
+#include "screen/frame.h"
+
+namespace window_test {
+
+// The introduction, waiting for its key.
+const screen::Frame& introduction_frame();
+// The first turn page, after the introduction's key.
+const screen::Frame& first_turn_frame();
+
+}  // namespace window_test

@@ -1,0 +1,17 @@
+# The window back end's tests: unit tests of its parts, and end-to-end tests
+# that start their own Xvfb (one per test, so ctest -j runs them side by
+# side), start the real program on it, type real keys and read the window
+# back.
+find_package(X11 REQUIRED)
+if(NOT X11_XTest_FOUND)
+  message(FATAL_ERROR "libXtst not found: install the Debian package libxtst-dev")
+endif()
+target_link_libraries(window_tests PRIVATE screen_window X11::X11 X11::Xtst)
+target_compile_definitions(window_tests PRIVATE NIGHT_ROAD_PATH="$<TARGET_FILE:night_road>")
+add_dependencies(window_tests night_road)
+
+# Under AddressSanitizer the program is started with the leak check off
+# (x_session.cpp): Mesa's driver, unloaded at exit, leaves blocks behind that
+# LeakSanitizer reports for a bare freeglut window as well. Its memory-error
+# and undefined-behaviour checks stay on; under ThreadSanitizer everything
+# runs as it is.

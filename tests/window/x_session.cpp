@@ -1,0 +1,233 @@
+#include "tests/window/x_session.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+extern char** environ;
+
+namespace window_test {
+namespace {
+
+// Requests on a window that has just gone (or is not mapped yet) fail; the
+// tests poll again instead of letting Xlib end the process.
+int ignore_x_error(Display*, XErrorEvent*) { return 0; }
+
+// Spawns a program with standard output and error discarded, the given
+// extra environment entries taking precedence.
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& overrides) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
+  std::vector<std::string> environment(overrides);
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string text = *entry;
+    const auto name = text.substr(0, text.find('=') + 1);
+    bool overridden = false;
+    for (const auto& override : overrides) overridden |= override.rfind(name, 0) == 0;
+    if (!overridden) environment.push_back(text);
+  }
+  std::vector<char*> envp;
+  for (auto& entry : environment) envp.push_back(entry.data());
+  envp.push_back(nullptr);
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  pid_t pid = -1;
+  const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  return pid;
+}
+
+// The program runs with AddressSanitizer's leak check off (its other checks
+// and UndefinedBehaviorSanitizer stay on): at exit the graphics stack leaves
+// blocks behind in its unloaded driver, exactly as a bare freeglut window
+// does, and the leak report would turn every exit status into a failure.
+std::string asan_options_without_leak_check() {
+  const char* given = std::getenv("ASAN_OPTIONS");
+  return std::string("ASAN_OPTIONS=") + (given != nullptr ? given : "") + ":detect_leaks=0";
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer(int screen_width, int screen_height) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) throw std::runtime_error("pipe");
+  fcntl(pipe_ends[0], F_SETFD, FD_CLOEXEC);  // only the write end goes to Xvfb
+  const std::string screen =
+      std::to_string(screen_width) + "x" + std::to_string(screen_height) + "x24";
+  pid_ = spawn({"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", screen,
+                "-nolisten", "tcp"},
+               {});
+  close(pipe_ends[1]);
+  // Xvfb writes the display number it chose once it accepts connections.
+  std::string number;
+  pollfd readable{pipe_ends[0], POLLIN, 0};
+  char character = 0;
+  while (poll(&readable, 1, static_cast<int>(patience / 1ms)) == 1 &&
+         read(pipe_ends[0], &character, 1) == 1 && character != '\n') {
+    number += character;
+  }
+  close(pipe_ends[0]);
+  if (number.empty()) throw std::runtime_error("Xvfb told no display number");
+  display_number_ = std::stoi(number);
+}
+
+XvfbServer::~XvfbServer() {
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
+
+GameProcess::GameProcess(const std::string& display_name)
+    : pid_(spawn({NIGHT_ROAD_PATH},
+                 {"DISPLAY=" + display_name, asan_options_without_leak_check()})) {}
+
+GameProcess::~GameProcess() {
+  if (reaped_) return;
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+}
+
+std::optional<int> GameProcess::wait_for_exit(std::chrono::milliseconds timeout) {
+  const auto give_up = std::chrono::steady_clock::now() + timeout;
+  do {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      reaped_ = true;
+      if (WIFEXITED(status)) return WEXITSTATUS(status);
+      return 128 + WTERMSIG(status);  // as a shell reports a signal
+    }
+    std::this_thread::sleep_for(5ms);
+  } while (std::chrono::steady_clock::now() < give_up);
+  return std::nullopt;
+}
+
+bool GameProcess::running() { return !reaped_ && !wait_for_exit(0ms); }
+
+XClient::XClient(const std::string& display_name) {
+  XSetErrorHandler(ignore_x_error);
+  display_ = XOpenDisplay(display_name.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot connect to " + display_name);
+}
+
+XClient::~XClient() { XCloseDisplay(display_); }
+
+std::string XClient::title(unsigned long window) {
+  char* name = nullptr;
+  if (XFetchName(display_, window, &name) == 0 || name == nullptr) return "";
+  std::string text = name;
+  XFree(name);
+  return text;
+}
+
+unsigned long XClient::wait_for_window(const std::string& wanted) {
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  while (std::chrono::steady_clock::now() < give_up) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+    Window found = 0;
+    for (unsigned at = 0; at < count; ++at) {
+      XWindowAttributes attributes;
+      if (XGetWindowAttributes(display_, children[at], &attributes) &&
+          attributes.map_state == IsViewable && title(children[at]) == wanted) {
+        found = children[at];
+      }
+    }
+    if (children != nullptr) XFree(children);
+    if (found != 0) {
+      XMoveWindow(display_, found, 0, 0);
+      XSetInputFocus(display_, found, RevertToParent, CurrentTime);
+      sync();
+      return found;
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  throw std::runtime_error("no window titled " + wanted);
+}
+
+void XClient::resize(unsigned long window, int width, int height) {
+  XResizeWindow(display_, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  sync();
+}
+
+WindowImage XClient::read(unsigned long window) {
+  WindowImage image;
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return image;
+  XImage* pixels = XGetImage(display_, window, 0, 0, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+  if (pixels == nullptr) return image;
+  image.width = attributes.width;
+  image.height = attributes.height;
+  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
+  for (int y = 0; y < image.height; ++y) {
+    for (int x = 0; x < image.width; ++x) {
+      image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(pixels, x, y) & 0xFFFFFF));
+    }
+  }
+  XDestroyImage(pixels);
+  return image;
+}
+
+void XClient::press(const char* keysym_name) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysym_name)), True,
+                    CurrentTime);
+}
+
+void XClient::release(const char* keysym_name) {
+  XTestFakeKeyEvent(display_, XKeysymToKeycode(display_, XStringToKeysym(keysym_name)), False,
+                    CurrentTime);
+}
+
+void XClient::tap(const char* keysym_name) {
+  press(keysym_name);
+  release(keysym_name);
+  sync();
+}
+
+void XClient::sync() { XSync(display_, False); }
+
+void XClient::close_window(unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display_, window, False, NoEventMask, &event);
+  sync();
+}
+
+bool shows_rows(const WindowImage& image, const screen::Frame& frame, int first_row, int last_row,
+                int left, int top, int scale) {
+  const int first_y = (first_row - 1) * screen::glyph_height;
+  const int end_y = last_row * screen::glyph_height;
+  if (image.width < left + screen::Frame::width * scale || image.height < top + end_y * scale) {
+    return false;
+  }
+  for (int y = first_y * scale; y < end_y * scale; ++y) {
+    for (int x = 0; x < screen::Frame::width * scale; ++x) {
+      if (image.pixel(left + x, top + y) != (frame.pixel(x / scale, y / scale) & 0xFFFFFF)) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace window_test

@@ -1,0 +1,116 @@
+#pragma once
+// End-to-end test support: a private Xvfb server, the real program running
+// on it, and what a player and a window manager do to its window: real key
+// events through XTEST, the close request, moving and resizing; and reading
+// the window's pixels back.
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "screen/frame.h"
+
+struct _XDisplay;
+
+namespace window_test {
+
+using namespace std::chrono_literals;
+
+// A generous bound for anything the program should do at once: it fails a
+// hang, not a slow machine.
+inline constexpr auto patience = std::chrono::seconds(20);
+
+// An Xvfb server on a free display, for as long as the object lives.
+class XvfbServer {
+ public:
+  explicit XvfbServer(int screen_width = 1024, int screen_height = 768);
+  XvfbServer(const XvfbServer&) = delete;
+  XvfbServer& operator=(const XvfbServer&) = delete;
+  ~XvfbServer();
+  std::string display_name() const { return ":" + std::to_string(display_number_); }
+
+ private:
+  pid_t pid_ = -1;           // the server process
+  int display_number_ = -1;  // as Xvfb chose it
+};
+
+// A process of the real program, on a given display.
+class GameProcess {
+ public:
+  explicit GameProcess(const std::string& display_name);
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+  ~GameProcess();  // kills the program if it still runs
+  // The exit status once the program ends within the timeout; nothing when
+  // it is still running (or was killed by a signal).
+  std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
+  bool running();
+
+ private:
+  pid_t pid_ = -1;       // the program
+  bool reaped_ = false;  // waited for
+};
+
+// Pixels of the window's client area, 0xRRGGBB, row 0 at the top.
+struct WindowImage {
+  int width = 0;                      // pixels per row
+  int height = 0;                     // rows
+  std::vector<std::uint32_t> pixels;  // row-major
+  std::uint32_t pixel(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y * width + x)];
+  }
+};
+
+// A client connection of the test's own.
+class XClient {
+ public:
+  explicit XClient(const std::string& display_name);
+  XClient(const XClient&) = delete;
+  XClient& operator=(const XClient&) = delete;
+  ~XClient();
+
+  // Waits for the top-level window with this title, moves it to 0,0 and
+  // gives it the keyboard focus, as a window manager would.
+  unsigned long wait_for_window(const std::string& title);
+  std::string title(unsigned long window);
+  void resize(unsigned long window, int width, int height);
+  WindowImage read(unsigned long window);
+  // Reads the window until pixels_match holds for it; false at the timeout.
+  template <typename Match>
+  bool wait_until_shown(unsigned long window, Match pixels_match,
+                        std::chrono::milliseconds timeout = patience);
+
+  // Real key events, as the keyboard makes them (keysym names as in X).
+  void press(const char* keysym_name);
+  void release(const char* keysym_name);
+  void tap(const char* keysym_name);
+  // Sends everything queued and waits until the server has taken it.
+  void sync();
+  // The close request a window manager sends (WM_DELETE_WINDOW).
+  void close_window(unsigned long window);
+
+ private:
+  _XDisplay* display_ = nullptr;  // owned
+};
+
+template <typename Match>
+bool XClient::wait_until_shown(unsigned long window, Match pixels_match,
+                               std::chrono::milliseconds timeout) {
+  const auto give_up = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    if (pixels_match(read(window))) return true;
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+}
+
+// True when the cell rows first_row..last_row (1-based) of the image, at
+// the given place and scale, show exactly the frame's pixels.
+bool shows_rows(const WindowImage& image, const screen::Frame& frame, int first_row, int last_row,
+                int left = 0, int top = 0, int scale = 1);
+
+}  // namespace window_test
