@@ -1,3 +1,5 @@
+// The error box's cells. Supports: three lines, cut at 76 characters.
+// Does not support: wrapping.
 #include "screen/window/error_box.h"
 
 #include <algorithm>

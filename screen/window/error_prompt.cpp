@@ -1,3 +1,5 @@
+// The error report handshake. Supports: one report at a time, answered or
+// cancelled. Does not support: waiting without a 1 ms poll.
 #include "screen/window/error_prompt.h"
 
 #include <chrono>

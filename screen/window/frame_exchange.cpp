@@ -1,3 +1,4 @@
+// The triple buffer's two hand-overs; see frame_exchange.h for what it supports.
 #include "screen/window/frame_exchange.h"
 
 namespace screen::window {

@@ -1,3 +1,8 @@
+// The window thread: freeglut callbacks, the 8 ms timer, the texture.
+// Supports: uploading only a newer frame (or the box coming or going) and
+// repainting from the texture on expose and resize; no freeglut call after
+// the window is closed or the loop is left.
+// Does not support: full-screen mode, the mouse.
 #include "screen/window/glut_window.h"
 
 #include <GL/freeglut.h>

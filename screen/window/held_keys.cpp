@@ -1,3 +1,5 @@
+// The table of held keys. Supports: 16 keys held at once, in press order.
+// Does not support: more (the oldest is forgotten).
 #include "screen/window/held_keys.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Key events to the runtime. Supports: pairing, Pause, stop and the error
+// box. Does not support: calls from a thread other than the window's.
 #include "screen/window/key_router.h"
 
 namespace screen::window {

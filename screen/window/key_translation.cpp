@@ -1,3 +1,5 @@
+// freeglut values to key codes. Supports: the keys listed in
+// key_translation.h. Does not support: keyboard layouts beyond Latin-1.
 #include "screen/window/key_translation.h"
 
 #include <GL/freeglut.h>

@@ -1,3 +1,5 @@
+// The fitted page area. Supports: any window size. Does not support:
+// whole-pixel scaling.
 #include "screen/window/page_fit.h"
 
 #include "screen/frame.h"

@@ -1,6 +1,8 @@
 #pragma once
 // Where the page goes in a window of any size: scaled to fit, aspect kept,
 // centred between black bars.
+// Supports: any window size, scaling up or down (fractional scales too).
+// Does not support: rounding the scale to whole pixels.
 namespace screen::window {
 
 struct PageArea {

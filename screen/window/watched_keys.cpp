@@ -1,3 +1,5 @@
+// The lock keys, Pause and Break by keysym. Supports: the PC keyboard map
+// (Break as Ctrl+Pause, or a key of its own). Does not support: other keys.
 #include "screen/window/watched_keys.h"
 
 #include <X11/keysym.h>

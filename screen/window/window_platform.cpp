@@ -1,3 +1,6 @@
+// The real clocks, frames out, the error report and the exit flag.
+// Supports: what window_platform.h lists. Does not support: a clock that
+// follows changes of the time zone after the start.
 #include "screen/window/window_platform.h"
 
 #include <ctime>

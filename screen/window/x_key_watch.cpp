@@ -1,3 +1,6 @@
+// The second X connection. Supports: KeyPress and KeyRelease of the
+// watched window. Does not support: X errors on it (the window must live
+// while it is watched).
 #include "screen/window/x_key_watch.h"
 
 #include <X11/XKBlib.h>

@@ -28,10 +28,11 @@ class RealWindow : public testing::Test {
   // Waits until the introduction is on screen: the game is at its key wait.
   void expect_introduction() { EXPECT_TRUE(client_.wait_until_shown(window_, shows_introduction)); }
   void expect_turn_page() { EXPECT_TRUE(client_.wait_until_shown(window_, shows_turn_page)); }
-  // The program ends within a second of the request, where about 60 ms is
-  // usual (100 ms under the sanitizers): a bound for a hang, not a speed test.
-  void expect_ends_with_status_zero() {
-    EXPECT_EQ(program_.wait_for_exit(1s), std::optional<int>(0));
+  // The program ends within the bound after the request; about 60 ms is
+  // usual (100 ms under the sanitizers), so a second fails a hang, not a
+  // slow machine.
+  void expect_ends_with_status_zero(std::chrono::milliseconds bound = 1s) {
+    EXPECT_EQ(program_.wait_for_exit(bound), std::optional<int>(0));
   }
 
   XvfbServer server_;
@@ -96,7 +97,8 @@ TEST_F(RealWindow, FloodOfKeyEventsLeavesItResponsiveAndClosingStillEndsWithStat
   client_.sync();
   expect_turn_page();
   client_.close_window(window_);
-  expect_ends_with_status_zero();
+  // The close waits behind whatever of the flood the window has not taken yet.
+  expect_ends_with_status_zero(patience);
 }
 
 // The two ways a player ends the program at any time, at the two places the

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 extern char** environ;
@@ -22,9 +23,10 @@ namespace {
 // tests poll again instead of letting Xlib end the process.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
-// Spawns a program with standard output and error discarded, the given
-// extra environment entries taking precedence.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& overrides) {
+// Spawns a program, the given extra environment entries taking precedence;
+// its standard output and error are discarded unless it is to be heard.
+pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& overrides,
+            bool heard) {
   std::vector<char*> argv;
   for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -42,8 +44,10 @@ pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::st
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!heard) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
   pid_t pid = -1;
   const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
@@ -60,6 +64,19 @@ std::string asan_options_without_leak_check() {
   return std::string("ASAN_OPTIONS=") + (given != nullptr ? given : "") + ":detect_leaks=0";
 }
 
+// The environment the program runs in beside DISPLAY.
+std::vector<std::string> program_environment(const std::string& display_name) {
+  std::vector<std::string> environment = {"DISPLAY=" + display_name,
+                                          asan_options_without_leak_check()};
+#ifdef RENDER_ON_THE_CALLING_THREAD
+  // Under ThreadSanitizer: Mesa's software renderer draws on the window
+  // thread instead of worker threads of its own, whose fence handling inside
+  // the driver ThreadSanitizer reports as a race. The pixels are the same.
+  environment.push_back("LP_NUM_THREADS=0");
+#endif
+  return environment;
+}
+
 }  // namespace
 
 XvfbServer::XvfbServer(int screen_width, int screen_height) {
@@ -70,7 +87,7 @@ XvfbServer::XvfbServer(int screen_width, int screen_height) {
       std::to_string(screen_width) + "x" + std::to_string(screen_height) + "x24";
   pid_ = spawn({"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", screen,
                 "-nolisten", "tcp"},
-               {});
+               {}, false);
   close(pipe_ends[1]);
   // Xvfb writes the display number it chose once it accepts connections.
   std::string number;
@@ -91,8 +108,7 @@ XvfbServer::~XvfbServer() {
 }
 
 GameProcess::GameProcess(const std::string& display_name)
-    : pid_(spawn({NIGHT_ROAD_PATH},
-                 {"DISPLAY=" + display_name, asan_options_without_leak_check()})) {}
+    : pid_(spawn({NIGHT_ROAD_PATH}, program_environment(display_name), true)) {}
 
 GameProcess::~GameProcess() {
   if (reaped_) return;
@@ -173,10 +189,19 @@ WindowImage XClient::read(unsigned long window) {
   if (pixels == nullptr) return image;
   image.width = attributes.width;
   image.height = attributes.height;
-  image.pixels.reserve(static_cast<std::size_t>(image.width * image.height));
+  image.pixels.resize(static_cast<std::size_t>(image.width * image.height));
+  const bool words_as_stored = pixels->bits_per_pixel == 32 && pixels->byte_order == LSBFirst;
   for (int y = 0; y < image.height; ++y) {
-    for (int x = 0; x < image.width; ++x) {
-      image.pixels.push_back(static_cast<std::uint32_t>(XGetPixel(pixels, x, y) & 0xFFFFFF));
+    std::uint32_t* out = image.pixels.data() + static_cast<std::size_t>(y * image.width);
+    if (words_as_stored) {
+      // The usual 24-bit screen: rows of 0x00RRGGBB words, copied as they are.
+      std::memcpy(out, pixels->data + static_cast<std::ptrdiff_t>(y) * pixels->bytes_per_line,
+                  static_cast<std::size_t>(image.width) * sizeof(std::uint32_t));
+      for (int x = 0; x < image.width; ++x) out[x] &= 0xFFFFFF;
+    } else {
+      for (int x = 0; x < image.width; ++x) {
+        out[x] = static_cast<std::uint32_t>(XGetPixel(pixels, x, y) & 0xFFFFFF);
+      }
     }
   }
   XDestroyImage(pixels);

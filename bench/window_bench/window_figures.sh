@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The window figures, each beside a bare freeglut window in the same run:
+# time from start to the first frame on screen and peak memory (VmHWM,
+# medians of 5 rounds), then processor time at rest.
+#
+# Usage: window_figures.sh [BUILD_DIR]   (build)
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=${1:-build}
+cmake --build "$build" -j "$(nproc)" --target night_road window_bare window_start >/dev/null
+
+(
+  source bench/window_bench/window_xvfb.sh
+  "$build/bench/window_bench/window_start" 5 "$build/app/night_road" \
+    "$build/bench/window_bench/window_bare"
+)
+bash bench/window_bench/window_cpu.sh "$build/app/night_road"
+bash bench/window_bench/window_cpu.sh "$build/bench/window_bench/window_bare"
