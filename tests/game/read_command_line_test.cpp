@@ -71,12 +71,17 @@ std::vector<std::string> shown_texts(const std::vector<sim::RecordedFrame>& pass
   return texts;
 }
 
-// The expected pass frame: the turn page with the text at the prompt and the
-// frame's own countdown (the countdown's values are proven on their own).
-screen::PageImage turn_page_showing(const screen::PageImage& entry, const screen::PageImage& frame,
-                                    int row, int column, std::string_view text) {
-  return sim::with_text(sim::with_text(entry, row, column, text), 2, 32,
-                        sim::countdown_shown(frame));
+// The page with a pass frame's own countdown written over it (the
+// countdown's values are proven on their own).
+screen::PageImage with_countdown_of(const screen::PageImage& page,
+                                    const sim::RecordedFrame& frame) {
+  return sim::with_text(page, 2, 32, sim::countdown_shown(frame.image));
+}
+
+// The expected pass frame: the turn page with the text at row, column.
+std::string turn_page_showing(const screen::PageImage& entry, const sim::RecordedFrame& frame,
+                              int row, int column, std::string_view text) {
+  return with_countdown_of(sim::with_text(entry, row, column, text), frame).to_string();
 }
 
 std::string letters(std::size_t count) {
@@ -98,20 +103,20 @@ TEST(ReadCommandLine,
   const screen::PageImage& enter_pass = passes.back().image;
   EXPECT_EQ(call.entry_page.row_text(prompt_row).substr(0, 3), ">  ");
   EXPECT_EQ(enter_pass.to_string(),
-            turn_page_showing(call.entry_page, enter_pass, prompt_row, 3, "").to_string());
+            turn_page_showing(call.entry_page, passes.back(), prompt_row, 3, ""));
   EXPECT_TRUE(sim::all_cells_coloured(enter_pass, 7, 0));
   EXPECT_EQ(sim::countdown_shown(enter_pass).substr(0, 8), "   9:59.");
 }
 
-// Keys delivered at once are taken one ring entry per pass, so the pass that
-// takes Enter is the one that takes the last entry.
+// Keys delivered at once are taken one ring entry per pass, so Enter's press
+// is taken by the pass whose number is its place among the entries.
 TEST(ReadCommandLine, AcceptsLettersSpaceAndBackspaceIgnoresEveryOtherKeyAndEachEntrySpendsAPass) {
   struct Case {
     std::string_view what;
     std::vector<int> entries;
     std::string text;
   };
-  std::vector<int> ignored = taps("19?!@[`{~\t\x1b\x7f\xe9");
+  std::vector<int> ignored = taps("x19?!@[`{~\t\x1b\x7f\xe9");
   for (const int code : {keys::del, keys::up, keys::down, keys::left, keys::right, keys::home,
                          keys::f1, keys::f10, keys::f12}) {
     ignored.insert(ignored.end(), {code, -code});
@@ -123,7 +128,7 @@ TEST(ReadCommandLine, AcceptsLettersSpaceAndBackspaceIgnoresEveryOtherKeyAndEach
       {"spaces stay where they were typed", taps("  a  b \n"), "  A  B "},
       {"Backspace on the empty text", taps("\b\n"), ""},
       {"Backspace after three letters", taps("abc\b\n"), "AB"},
-      {"digits, punctuation, control, extended and function keys", ignored, ""},
+      {"digits, punctuation, control, extended and function keys", ignored, "X"},
       {"a capital typed with Shift",
        {keys::left_shift, 'A', -'A', -keys::left_shift, keys::enter},
        "A"},
@@ -291,12 +296,11 @@ TEST(ReadCommandLine, SeventyNinthCharacterMovesTheTextToTheNextRowAndBackspaceM
   const auto& entry = session.calls[0].entry_page;
   const std::string upper = screen::uppercase_string(typed);
   const auto on_prompt_row = [&](std::size_t pass) {
-    return turn_page_showing(entry, passes[pass].image, prompt_row, 3, upper.substr(0, 78))
-        .to_string();
+    return turn_page_showing(entry, passes[pass], prompt_row, 3, upper.substr(0, 78));
   };
   EXPECT_EQ(passes[156].image.to_string(), on_prompt_row(156)) << "78 end in column 80";
   EXPECT_EQ(passes[157].image.to_string(),
-            turn_page_showing(entry, passes[157].image, prompt_row + 1, 1, upper).to_string())
+            turn_page_showing(entry, passes[157], prompt_row + 1, 1, upper))
       << "the 79th moves the whole text below the prompt";
   EXPECT_EQ(passes[159].image.to_string(), on_prompt_row(159)) << "Backspace moves it back";
 }
@@ -336,19 +340,18 @@ TEST(ReadCommandLine, From481CharactersBelowAPromptOnRow22EveryFrameShowsThePage
     }
     return page;
   };
-  const auto with_countdown_of = [](const screen::PageImage& page,
-                                    const sim::RecordedFrame& frame) {
-    return sim::with_text(page, 2, 32, sim::countdown_shown(frame.image)).to_string();
-  };
   const auto unscrolled_480 = text_from(entry, 23, 480);
-  EXPECT_EQ(passes[960].image.to_string(), with_countdown_of(unscrolled_480, passes[960]))
+  EXPECT_EQ(passes[960].image.to_string(),
+            with_countdown_of(unscrolled_480, passes[960]).to_string())
       << "480 characters end in column 80 of row 28";
   const auto scrolled_481 = text_from(scrolled_once(entry), 22, 481);
   for (const std::size_t pass : {961u, 962u}) {
-    EXPECT_EQ(passes[pass].image.to_string(), with_countdown_of(scrolled_481, passes[pass]))
+    EXPECT_EQ(passes[pass].image.to_string(),
+              with_countdown_of(scrolled_481, passes[pass]).to_string())
         << "pass " << pass;
   }
-  EXPECT_EQ(passes[963].image.to_string(), with_countdown_of(unscrolled_480, passes[963]))
+  EXPECT_EQ(passes[963].image.to_string(),
+            with_countdown_of(unscrolled_480, passes[963]).to_string())
       << "Backspace: the restored page is not scrolled";
   EXPECT_EQ(result.calls[0].text, upper.substr(0, 480));
 }
