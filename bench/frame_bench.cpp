@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "bench/varied_page.h"
 #include "screen/frame.h"
 #include "screen/page_image.h"
 
@@ -21,18 +22,8 @@ void BM_fill_frame(benchmark::State& state) {
 }
 BENCHMARK(BM_fill_frame);
 
-screen::PageImage varied_page() {
-  screen::PageImage image;
-  for (std::size_t at = 0; at < image.cells.size(); ++at) {
-    image.cells[at] = screen::pack_cell({static_cast<std::uint8_t>(at * 7 + 33),
-                                         static_cast<std::uint8_t>(at % 16),
-                                         static_cast<std::uint8_t>((at / 3 + 5) % 16)});
-  }
-  return image;
-}
-
 void BM_render_full_page(benchmark::State& state) {
-  const screen::PageImage image = varied_page();
+  const screen::PageImage image = bench::varied_page();
   screen::Frame frame;
   for (auto _ : state) {
     screen::render_frame(image, frame);

@@ -16,6 +16,8 @@
 #include <functional>
 #include <vector>
 
+#include "screen/window/textured_quad.h"
+
 namespace {
 
 constexpr int width = 640, height = 480;
@@ -27,19 +29,6 @@ double processor_seconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
   };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-void textured_quad() {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 1);
-  glVertex2f(-1, -1);
-  glTexCoord2f(1, 1);
-  glVertex2f(1, -1);
-  glTexCoord2f(1, 0);
-  glVertex2f(1, 1);
-  glTexCoord2f(0, 0);
-  glVertex2f(-1, 1);
-  glEnd();
 }
 
 // Runs draw for each of the frames and prints its cost per frame.
@@ -84,9 +73,9 @@ int main(int argc, char** argv) {
   measure("texture upload + quad", frames, pixels, [&] {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                     pixels.data());
-    textured_quad();
+    screen::window::draw_textured_quad();
   });
-  measure("quad of the texture (repaint)", frames, pixels, textured_quad);
+  measure("quad of the texture (repaint)", frames, pixels, screen::window::draw_textured_quad);
   glDisable(GL_TEXTURE_2D);
   measure("glDrawPixels", frames, pixels, [&] {
     glRasterPos2f(-1, 1);

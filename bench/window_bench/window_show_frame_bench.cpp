@@ -4,24 +4,15 @@
 
 #include <cstdint>
 
+#include "bench/varied_page.h"
 #include "screen/page_image.h"
 #include "screen/window/frame_exchange.h"
 #include "screen/window/window_platform.h"
 
 namespace {
 
-screen::PageImage varied_page() {
-  screen::PageImage image;
-  for (std::size_t at = 0; at < image.cells.size(); ++at) {
-    image.cells[at] = screen::pack_cell({static_cast<std::uint8_t>(at * 7 + 33),
-                                         static_cast<std::uint8_t>(at % 16),
-                                         static_cast<std::uint8_t>((at / 3 + 5) % 16)});
-  }
-  return image;
-}
-
 void BM_show_frame(benchmark::State& state) {
-  const screen::PageImage image = varied_page();
+  const screen::PageImage image = bench::varied_page();
   screen::window::WindowPlatform platform;
   for (auto _ : state) {
     platform.show_frame(image);

@@ -15,6 +15,7 @@
 #include "screen/window/error_box.h"
 #include "screen/window/key_router.h"
 #include "screen/window/page_fit.h"
+#include "screen/window/textured_quad.h"
 
 namespace screen::window {
 namespace {
@@ -108,17 +109,7 @@ void WindowSession::display() {
   glClear(GL_COLOR_BUFFER_BIT);
   const PageArea area = fit_page(window_width_, window_height_);
   glViewport(area.x, area.y, area.width, area.height);
-  // The texture's first row is the page's top row.
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 1);
-  glVertex2f(-1, -1);
-  glTexCoord2f(1, 1);
-  glVertex2f(1, -1);
-  glTexCoord2f(1, 0);
-  glVertex2f(1, 1);
-  glTexCoord2f(0, 0);
-  glVertex2f(-1, 1);
-  glEnd();
+  draw_textured_quad();
   glutSwapBuffers();
 }
 
