@@ -77,6 +77,19 @@ std::vector<std::string> program_environment(const std::string& display_name) {
   return environment;
 }
 
+// The program's environment with more entries. A library they preload
+// comes before AddressSanitizer's runtime, whose check that it comes first
+// would end the program at its start, so that check is off; the runtime's
+// checks work all the same.
+std::vector<std::string> with_more(std::vector<std::string> environment,
+                                   const std::vector<std::string>& more) {
+  for (auto& entry : environment) {
+    if (entry.rfind("ASAN_OPTIONS=", 0) == 0) entry += ":verify_asan_link_order=0";
+  }
+  environment.insert(environment.end(), more.begin(), more.end());
+  return environment;
+}
+
 }  // namespace
 
 XvfbServer::XvfbServer(int screen_width, int screen_height) {
@@ -109,6 +122,11 @@ XvfbServer::~XvfbServer() {
 
 GameProcess::GameProcess(const std::string& display_name)
     : pid_(spawn({NIGHT_ROAD_PATH}, program_environment(display_name), true)) {}
+
+GameProcess::GameProcess(const std::string& display_name,
+                         const std::vector<std::string>& more_environment)
+    : pid_(spawn({NIGHT_ROAD_PATH}, with_more(program_environment(display_name), more_environment),
+                 true)) {}
 
 GameProcess::~GameProcess() {
   if (reaped_) return;

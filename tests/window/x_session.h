@@ -42,6 +42,9 @@ class XvfbServer {
 class GameProcess {
  public:
   explicit GameProcess(const std::string& display_name);
+  // The same with more environment entries, which may preload a library
+  // into the program (a sped-up clock, say).
+  GameProcess(const std::string& display_name, const std::vector<std::string>& more_environment);
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
   ~GameProcess();  // kills the program if it still runs
