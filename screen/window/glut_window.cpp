@@ -1,12 +1,13 @@
 // The window thread: freeglut callbacks, the 8 ms timer, the texture.
-// Supports: uploading only a newer frame (or the box coming or going) and
-// repainting from the texture on expose and resize; no freeglut call after
-// the window is closed or the loop is left.
+// Supports: taking the newest frame on the timer and showing only the cell
+// rows it changed (uploading and drawing those alone); repainting everything
+// on expose, resize and when the error box comes or goes; an idle tick makes
+// no OpenGL call and posts no redisplay; no freeglut call after the window
+// is closed or the loop is left.
 // Does not support: full-screen mode, the mouse.
 #include "screen/window/glut_window.h"
 
 #include <GL/freeglut.h>
-#include <GL/gl.h>
 #include <GL/glx.h>
 
 #include <memory>
@@ -14,15 +15,13 @@
 
 #include "screen/window/error_box.h"
 #include "screen/window/key_router.h"
-#include "screen/window/page_fit.h"
-#include "screen/window/textured_quad.h"
+#include "screen/window/page_bands.h"
+#include "screen/window/page_painter.h"
 
 namespace screen::window {
 namespace {
 
 constexpr unsigned redisplay_period_ms = 8;
-constexpr GLenum frame_format = GL_BGRA;                    // Frame's 0xFFRRGGBB words...
-constexpr GLenum frame_type = GL_UNSIGNED_INT_8_8_8_8_REV;  // ...on a little-endian machine
 
 // The window's state and freeglut's callbacks, all on the window thread.
 class WindowSession {
@@ -42,16 +41,18 @@ class WindowSession {
 
  private:
   void follow_error_box();
-  void upload();
+  void follow_newest_frame();
+  void upload_all();
   Modifiers modifiers() const;
 
   WindowPlatform& platform_;
   XKeyWatch& key_watch_;
   KeyRouter router_;
-  GLuint texture_ = 0;                 // the page, 640 x 480, top row first
+  PagePainter painter_;
   int window_width_ = Frame::width;    // client area, pixels
   int window_height_ = Frame::height;  // client area, pixels
-  bool upload_pending_ = true;         // the texture lags the newest frame or the box
+  bool texture_stale_ = true;          // the whole texture must be uploaded again
+  PageImage texture_page_;             // the page the texture holds under the box
   bool window_gone_ = false;           // closed: no freeglut call may follow
   unsigned box_version_ = 0;           // the error prompt's version last followed
   std::optional<ErrorBox> box_;        // the error box shown, if any
@@ -79,18 +80,7 @@ void WindowSession::create(int& argc, char** argv) {
   glutInitWindowSize(Frame::width, Frame::height);
   glutCreateWindow("Untitled");
   key_watch_.watch(glXGetCurrentDrawable());
-
-  glGenTextures(1, &texture_);
-  glBindTexture(GL_TEXTURE_2D, texture_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Frame::width, Frame::height, 0, frame_format, frame_type,
-               nullptr);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glEnable(GL_TEXTURE_2D);
-  glClearColor(0, 0, 0, 1);
+  painter_.create();
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
@@ -103,34 +93,19 @@ void WindowSession::create(int& argc, char** argv) {
 }
 
 void WindowSession::display() {
-  if (platform_.frames().take_newest()) upload_pending_ = true;
-  if (upload_pending_) upload();
-  glViewport(0, 0, window_width_, window_height_);
-  glClear(GL_COLOR_BUFFER_BIT);
-  const PageArea area = fit_page(window_width_, window_height_);
-  glViewport(area.x, area.y, area.width, area.height);
-  draw_textured_quad();
-  glutSwapBuffers();
+  if (texture_stale_) upload_all();
+  painter_.repaint(window_width_, window_height_);
 }
 
-void WindowSession::upload() {
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Frame::width, Frame::height, frame_format, frame_type,
-                  platform_.frames().front().pixels.data());
+void WindowSession::upload_all() {
+  const FrameExchange& frames = platform_.frames();
+  painter_.upload_all(frames.front());
+  texture_page_ = frames.front_page();
   if (box_) {
-    // The box's rectangle of its own full-size rendering, laid over the page.
-    const int left = (box_->first_column - 1) * glyph_width;
-    const int top = (box_->first_row - 1) * glyph_height;
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, Frame::width);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, left);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, top);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, box_->columns * glyph_width,
-                    box_->rows * glyph_height, frame_format, frame_type,
-                    box_pixels_->pixels.data());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    painter_.upload_cells(*box_pixels_, box_->first_row, box_->first_column, box_->rows,
+                          box_->columns);
   }
-  upload_pending_ = false;
+  texture_stale_ = false;
 }
 
 void WindowSession::reshape(int width, int height) {
@@ -146,17 +121,36 @@ void WindowSession::tick() {
     return;
   }
   key_watch_.poll(router_);
-  if (platform_.frames().take_newest()) upload_pending_ = true;
   follow_error_box();
-  if (upload_pending_) glutPostRedisplay();
+  if (platform_.frames().take_newest()) follow_newest_frame();
   glutTimerFunc(redisplay_period_ms, on_tick, 0);
+}
+
+void WindowSession::follow_newest_frame() {
+  if (texture_stale_ || box_) {
+    // The box's cells lie over the page: the frame under it goes up whole.
+    texture_stale_ = true;
+    glutPostRedisplay();
+    return;
+  }
+  const FrameExchange& frames = platform_.frames();
+  const std::vector<RowSpan> spans = changed_row_spans(texture_page_, frames.front_page());
+  if (spans.empty()) return;
+  for (const RowSpan span : spans) painter_.upload_rows(frames.front(), span);
+  texture_page_ = frames.front_page();
+  if (painter_.can_update_rows()) {
+    painter_.update_rows(spans, window_width_, window_height_);
+  } else {
+    glutPostRedisplay();
+  }
 }
 
 void WindowSession::follow_error_box() {
   const ErrorPrompt::Shown shown = platform_.error_prompt().shown();
   if (shown.version == box_version_) return;
   box_version_ = shown.version;
-  upload_pending_ = true;  // the frame under the box is uploaded again as it was
+  texture_stale_ = true;  // the frame under the box is uploaded again as it was
+  glutPostRedisplay();
   if (shown.report == nullptr) {
     box_.reset();
     return;

@@ -32,6 +32,7 @@ void WindowPlatform::sleep_for(std::chrono::nanoseconds duration) {
 }
 
 void WindowPlatform::show_frame(const PageImage& image) {
+  frames_.back_page() = image;
   render_frame(image, frames_.back());
   frames_.publish();
 }

@@ -19,7 +19,7 @@ class WindowPlatform final : public Platform {
   std::chrono::nanoseconds monotonic_time() override;
   std::int64_t wall_milliseconds_of_day() override;
   void sleep_for(std::chrono::nanoseconds duration) override;
-  // Renders the page into the exchange's back frame and publishes it.
+  // Renders the page into the exchange's back frame and publishes both.
   void show_frame(const PageImage& image) override;
   // Writes the report to standard error, then waits for the box's answer.
   ErrorChoice report_runtime_error(int number, std::string_view message, int step) override;

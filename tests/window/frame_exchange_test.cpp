@@ -28,6 +28,18 @@ TEST(FrameExchange, ReaderGetsOnlyTheNewestFrameAndOnlyOnce) {
   EXPECT_EQ(exchange.front().pixels.front(), 3u) << "the front stays until a newer frame";
 }
 
+TEST(FrameExchange, EachFrameReachesTheReaderWithItsPageAndKeepsItWhileTheNextIsDrawn) {
+  FrameExchange exchange;
+  exchange.back_page().cells[0] = pack_cell({'a', 7, 0});
+  exchange.publish();
+  ASSERT_TRUE(exchange.take_newest());
+  exchange.back_page().cells[0] = pack_cell({'b', 7, 0});
+  EXPECT_EQ(exchange.front_page().cell(1, 1).character, 'a') << "the next page is drawn apart";
+  exchange.publish();
+  ASSERT_TRUE(exchange.take_newest());
+  EXPECT_EQ(exchange.front_page().cell(1, 1).character, 'b');
+}
+
 TEST(FrameExchange, ReaderOnAnotherThreadSeesWholeFramesInOrder) {
   constexpr std::uint32_t frames = 20'000;
   FrameExchange exchange;

@@ -2,6 +2,7 @@
 // takes keys, and how every ending leaves with status 0.
 #include <gtest/gtest.h>
 
+#include "tests/window/countdown_reading.h"
 #include "tests/window/reference_frames.h"
 #include "tests/window/x_session.h"
 
@@ -28,6 +29,22 @@ class RealWindow : public testing::Test {
   // Waits until the introduction is on screen: the game is at its key wait.
   void expect_introduction() { EXPECT_TRUE(client_.wait_until_shown(window_, shows_introduction)); }
   void expect_turn_page() { EXPECT_TRUE(client_.wait_until_shown(window_, shows_turn_page)); }
+  // Waits for three prompt frames in turn, each showing the page pixel for
+  // pixel with a lower time left than the one before.
+  void expect_countdown_running(const screen::PageImage& page, int left = 0, int scale = 1) {
+    std::optional<int> last_shown;
+    for (int shown = 1; shown <= 3; ++shown) {
+      EXPECT_TRUE(client_.wait_until_shown(
+          window_,
+          [&](const WindowImage& image) {
+            const auto time_left = countdown_on_turn_page(image, page, left, 0, scale);
+            if (!time_left || (last_shown && *time_left >= *last_shown)) return false;
+            last_shown = time_left;
+            return true;
+          }))
+          << "time shown " << shown;
+    }
+  }
   // The program ends within the bound after the request; about 60 ms is
   // usual (100 ms under the sanitizers), so a second fails a hang, not a
   // slow machine.
@@ -67,6 +84,21 @@ TEST_F(RealWindow, PauseHoldsTheGameAndTheKeyThatResumesIsConsumed) {
   expect_turn_page();
 }
 
+TEST_F(RealWindow, AtThePromptTheCountdownRunsWhileEveryOtherPixelStaysTheTurnPages) {
+  expect_introduction();
+  client_.tap("k");
+  expect_countdown_running(first_turn_page());
+}
+
+TEST_F(RealWindow, LettersTypedAtThePromptAppearPixelExactWhileTheCountdownRuns) {
+  expect_introduction();
+  client_.tap("k");
+  expect_turn_page();
+  client_.tap("g");
+  client_.tap("o");
+  expect_countdown_running(typed_turn_page());
+}
+
 // A screen large enough for the page at twice its size.
 class LargeScreenWindow : public RealWindow {
  protected:
@@ -86,6 +118,14 @@ TEST_F(LargeScreenWindow, ResizedPageIsScaledWithNearestPixelsBetweenBlackBars) 
     return image.width == 1300 && shows_rows(image, introduction_frame(), 1, 30, 10, 0, 2) &&
            image.pixel(9, 0) == 0 && image.pixel(1290, 959) == 0;
   }));
+}
+
+TEST_F(LargeScreenWindow, AtThePromptAPageResizedToTwiceItsSizeKeepsTheCountdownRunning) {
+  expect_introduction();
+  client_.tap("k");
+  expect_turn_page();
+  client_.resize(window_, 1300, 960);  // scale 2 by the height, bars of 10 left and right
+  expect_countdown_running(first_turn_page(), 10, 2);
 }
 
 TEST_F(RealWindow, FloodOfKeyEventsLeavesItResponsiveAndClosingStillEndsWithStatusZero) {

@@ -1,0 +1,34 @@
+#pragma once
+// The parts of the page that a new frame changes, and where they are in the
+// window, so that the window thread uploads and draws only those.
+// Supports: whole cell rows (bands of 16 pixel rows), adjacent changed rows
+// joined into one span; any fitted page area, scaled up or down.
+// Does not support: parts of a row (a band is always the page's full width).
+#include <vector>
+
+#include "screen/page_image.h"
+#include "screen/window/page_fit.h"
+
+namespace screen::window {
+
+struct RowSpan {
+  int first_row = 1;  // 1-based
+  int last_row = 1;   // 1-based, inclusive
+};
+
+// The runs of adjacent rows in which the two pages differ, top to bottom.
+std::vector<RowSpan> changed_row_spans(const PageImage& before, const PageImage& after);
+
+struct WindowRectangle {
+  int x = 0;       // left edge, pixels from the window's left
+  int y = 0;       // bottom edge, pixels from the window's bottom (OpenGL's way)
+  int width = 0;   // pixels
+  int height = 0;  // pixels
+};
+
+// Every window pixel of the page area whose centre shows a pixel of the
+// span's rows: the span's edges are rounded outwards, and the rectangle
+// stays inside the area.
+WindowRectangle span_on_window(RowSpan span, PageArea area);
+
+}  // namespace screen::window
