@@ -1,22 +1,26 @@
 #!/usr/bin/env bash
 # Processor time of a window program at rest under a private Xvfb: utime +
 # stime from /proc/<pid>/stat over a stretch of seconds, as a percentage of
-# one core.
+# one core, and with --threads each thread's share from /proc/<pid>/task.
 #
-# Usage: window_cpu.sh [--key] [--seconds N] [PROGRAM]
+# Usage: window_cpu.sh [--key] [--seconds N] [--threads] [PROGRAM]
 #   --key        press a key first (after the introduction: at the prompt)
 #   --seconds N  how long to measure (10)
+#   --threads    also print the share of each thread that ran (the first
+#                listed, the process id, is the window thread)
 #   PROGRAM      the program (build/app/night_road); its window must be the
 #                only one on the display
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 press_key=false
+per_thread=false
 seconds=10
 program=build/app/night_road
 while (($#)); do
   case $1 in
     --key) press_key=true ;;
     --seconds) seconds=$2; shift ;;
+    --threads) per_thread=true ;;
     *) program=$1 ;;
   esac
   shift
@@ -33,14 +37,24 @@ if $press_key; then
 fi
 sleep 1  # past the start and the first frames
 
+# utime and stime (fields 14 and 15) of a stat file, after the name in parentheses.
 cpu_ticks() {
   local fields
-  read -r -a fields < <(sed 's/.*) //' "/proc/$pid/stat")
-  echo $((fields[11] + fields[12]))  # utime and stime, fields 14 and 15
+  read -r -a fields < <(sed 's/.*) //' "$1")
+  echo $((fields[11] + fields[12]))
 }
-before=$(cpu_ticks)
+# One line per thread: its id, ticks so far and name.
+thread_ticks() {
+  local task
+  for task in /proc/"$pid"/task/*; do
+    echo "${task##*/} $(cpu_ticks "$task/stat") $(tr ' ' _ <"$task/comm")"
+  done
+}
+before=$(cpu_ticks "/proc/$pid/stat")
+threads_before=$(thread_ticks)
 sleep "$seconds"
-after=$(cpu_ticks)
+after=$(cpu_ticks "/proc/$pid/stat")
+threads_after=$(thread_ticks)
 kill "$pid"
 wait "$pid" 2>/dev/null || true
 
@@ -49,3 +63,8 @@ where=$($press_key && echo "after a key" || echo "at the start")
 awk -v ticks=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
   -v p="$program" -v w="$where" \
   'BEGIN { printf "%s, %s: %.2f%% of a core over %d s\n", p, w, 100 * ticks / hz / s, s }'
+if $per_thread; then
+  join <(sort <<<"$threads_before") <(sort <<<"$threads_after") | sort -n |
+    awk -v hz="$ticks_per_second" -v s="$seconds" \
+      '$4 > $2 { printf "  thread %s (%s): %.2f%%\n", $1, $3, 100 * ($4 - $2) / hz / s }'
+fi

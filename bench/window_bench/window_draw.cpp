@@ -1,11 +1,14 @@
-// The processor time of one window redraw, two ways, under the OpenGL the
-// display offers (Mesa's software renderer under Xvfb): a new 640 x 480
-// frame uploaded with glTexSubImage2D and drawn as a textured quad, the same
-// frame drawn with glDrawPixels, and a repaint of the texture already
-// uploaded (an expose). Processor time counts every thread of the process,
-// the renderer's own included.
+// The processor time of one window redraw, several ways, under the OpenGL
+// the display offers (Mesa's software renderer under Xvfb): a new 640 x 480
+// frame uploaded with glTexSubImage2D and drawn as a textured quad, a
+// repaint of the texture already uploaded (an expose), the same frame drawn
+// with glDrawPixels, and the window's own update of a frame that changed two
+// cell rows (rows 2 and 21, as at the prompt): those rows uploaded, drawn
+// under a scissor and copied to the window. Processor time counts every
+// thread of the process, the renderer's own included; the program itself
+// runs the renderer without worker threads, as LP_NUM_THREADS=0 does here.
 //
-// Usage: window_draw [FRAMES]   (300)
+// Usage: [LP_NUM_THREADS=0] window_draw [FRAMES]   (300)
 #include <GL/freeglut.h>
 #include <sys/resource.h>
 
@@ -16,6 +19,8 @@
 #include <functional>
 #include <vector>
 
+#include "screen/frame.h"
+#include "screen/window/page_painter.h"
 #include "screen/window/textured_quad.h"
 
 namespace {
@@ -31,7 +36,8 @@ double processor_seconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// Runs draw for each of the frames and prints its cost per frame.
+// Runs draw for each of the frames and prints its cost per frame; draw
+// shows the frame in the window.
 void measure(const char* name, int frames, std::vector<std::uint32_t>& pixels,
              const std::function<void()>& draw) {
   const double processor_before = processor_seconds();
@@ -39,7 +45,6 @@ void measure(const char* name, int frames, std::vector<std::uint32_t>& pixels,
   for (int frame = 0; frame < frames; ++frame) {
     pixels[static_cast<std::size_t>(frame)] ^= 0x00FFFFFFu;  // every frame differs
     draw();
-    glutSwapBuffers();
     glFinish();
   }
   const double wall =
@@ -74,13 +79,27 @@ int main(int argc, char** argv) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                     pixels.data());
     screen::window::draw_textured_quad();
+    glutSwapBuffers();
   });
-  measure("quad of the texture (repaint)", frames, pixels, screen::window::draw_textured_quad);
+  measure("quad of the texture (repaint)", frames, pixels, [] {
+    screen::window::draw_textured_quad();
+    glutSwapBuffers();
+  });
   glDisable(GL_TEXTURE_2D);
   measure("glDrawPixels", frames, pixels, [&] {
     glRasterPos2f(-1, 1);
     glPixelZoom(1, -1);
     glDrawPixels(width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    glutSwapBuffers();
+  });
+
+  screen::window::PagePainter painter;
+  painter.create();
+  screen::Frame frame;
+  const std::vector<screen::window::RowSpan> changed = {{2, 2}, {21, 21}};
+  measure("two rows: upload, draw, copy", frames, frame.pixels, [&] {
+    for (const auto span : changed) painter.upload_rows(frame, span);
+    painter.update_rows(changed, width, height);
   });
   return 0;
 }

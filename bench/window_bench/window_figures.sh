@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window figures, each beside a bare freeglut window in the same run:
 # time from start to the first frame on screen and peak memory (VmHWM,
-# medians of 5 rounds), then processor time at rest.
+# medians of 5 rounds), then processor time at rest and, for the program,
+# at the prompt, each thread's share beside the total.
 #
 # Usage: window_figures.sh [BUILD_DIR]   (build)
 set -euo pipefail
@@ -14,5 +15,6 @@ cmake --build "$build" -j "$(nproc)" --target night_road window_bare window_star
   "$build/bench/window_bench/window_start" 5 "$build/app/night_road" \
     "$build/bench/window_bench/window_bare"
 )
-bash bench/window_bench/window_cpu.sh "$build/app/night_road"
+bash bench/window_bench/window_cpu.sh --threads "$build/app/night_road"
+bash bench/window_bench/window_cpu.sh --threads --key "$build/app/night_road"
 bash bench/window_bench/window_cpu.sh "$build/bench/window_bench/window_bare"

@@ -66,6 +66,17 @@ TEST_F(RealWindow, IsTitledUntitledAt640x480AndShowsTheIntroductionPixelExact) {
   expect_introduction();
 }
 
+// The window updates a row or two per frame, cheaper on the window thread
+// than waking a worker per core each time.
+TEST_F(RealWindow, RunsMesasSoftwareRendererWithoutWorkerThreads) {
+  expect_introduction();
+  std::vector<std::string> workers;
+  for (const std::string& name : program_.thread_names()) {
+    if (name.rfind("llvmpipe", 0) == 0) workers.push_back(name);
+  }
+  EXPECT_EQ(workers, std::vector<std::string>{});
+}
+
 TEST_F(RealWindow, KeyEndsTheIntroductionAndTheTurnPageAppears) {
   expect_introduction();
   client_.tap("k");

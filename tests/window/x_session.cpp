@@ -12,6 +12,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 extern char** environ;
@@ -149,6 +151,18 @@ std::optional<int> GameProcess::wait_for_exit(std::chrono::milliseconds timeout)
 }
 
 bool GameProcess::running() { return !reaped_ && !wait_for_exit(0ms); }
+
+std::vector<std::string> GameProcess::thread_names() const {
+  std::vector<std::string> names;
+  for (const auto& task :
+       std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task")) {
+    std::ifstream comm(task.path() / "comm");
+    std::string name;
+    std::getline(comm, name);
+    names.push_back(name);
+  }
+  return names;
+}
 
 XClient::XClient(const std::string& display_name) {
   XSetErrorHandler(ignore_x_error);

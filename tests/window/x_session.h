@@ -52,6 +52,8 @@ class GameProcess {
   // it is still running (or was killed by a signal).
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   bool running();
+  // The names of the program's threads now.
+  std::vector<std::string> thread_names() const;
 
  private:
   pid_t pid_ = -1;       // the program
