@@ -2,10 +2,10 @@
 // The window: freeglut's event loop on the calling thread, showing the
 // newest frame and taking keys to the runtime.
 // Supports: one 640 x 480 window titled "Untitled", scaled to fit with
-// nearest-neighbour pixels and black bars when resized; drawing only when a
-// newer frame exists or the window needs repainting; the error box over the
-// page; closing the window as a stop request; leaving the loop once the
-// platform's end_process has been called.
+// nearest-neighbour pixels and black bars when resized; drawing only the
+// cell rows a newer frame changed, and everything when the window needs
+// repainting; the error box over the page; closing the window as a stop
+// request; leaving the loop once the platform's end_process has been called.
 // Does not support: more than one window, or being run twice.
 #include "screen/runtime.h"
 #include "screen/window/window_platform.h"

@@ -1,5 +1,5 @@
 // Changed rows and their window rectangles. Supports: what page_bands.h
-// lists. Does not support: cells narrower than the page (see the header).
+// lists. Does not support: parts of a row.
 #include "screen/window/page_bands.h"
 
 #include <algorithm>
