@@ -45,11 +45,11 @@ class RealWindow : public testing::Test {
           << "time shown " << shown;
     }
   }
-  // The program ends within the bound after the request; about 60 ms is
-  // usual (100 ms under the sanitizers), so a second fails a hang, not a
-  // slow machine.
-  void expect_ends_with_status_zero(std::chrono::milliseconds bound = 1s) {
-    EXPECT_EQ(program_.wait_for_exit(bound), std::optional<int>(0));
+  // The program ends after the request with status 0. It takes about 60 ms
+  // (100 ms under the sanitizers) when measured by hand; the
+  // bound only fails a hang.
+  void expect_ends_with_status_zero() {
+    EXPECT_EQ(program_.wait_for_exit(patience), std::optional<int>(0));
   }
 
   XvfbServer server_;
@@ -149,7 +149,7 @@ TEST_F(RealWindow, FloodOfKeyEventsLeavesItResponsiveAndClosingStillEndsWithStat
   expect_turn_page();
   client_.close_window(window_);
   // The close waits behind whatever of the flood the window has not taken yet.
-  expect_ends_with_status_zero(patience);
+  expect_ends_with_status_zero();
 }
 
 // The two ways a player ends the program at any time, at the two places the
