@@ -94,14 +94,21 @@ TEST(Countdown, TimeLeftFollowsTheDayTurnRuleOnTheMillisecondGrid) {
   }
 }
 
+// Types text from one second on and runs the editor once, with the given
+// deadline or, without one, the session's own (its start plus ten minutes).
+sim::EditorSessionResult run_editor_typing(SimulatedMachine& machine, std::string_view typed,
+                                           std::optional<double> deadline) {
+  machine.type(1s, typed);
+  EditorSession session;
+  session.deadline_time = deadline;
+  return sim::run_editor_session(machine, session);
+}
+
 // Each case runs the editor with a deadline that puts the wanted time left
 // on the first pass; a first run finds when that pass reads the clock.
 TEST(Countdown, FirstPassShowsTheTimeLeftOfEachWorkedExampleOrTimesOut) {
   const auto session_with_deadline = [](SimulatedMachine& machine, std::optional<double> deadline) {
-    machine.type(1s, "\n");
-    EditorSession session;
-    session.deadline_time = deadline;
-    return sim::run_editor_session(machine, session);
+    return run_editor_typing(machine, "\n", deadline);
   };
   SimulatedMachine learning(noon);
   const auto learned = session_with_deadline(learning, std::nullopt);
@@ -146,10 +153,7 @@ TEST(Countdown, FirstPassShowsTheTimeLeftOfEachWorkedExampleOrTimesOut) {
 
 TEST(Countdown, TimeOutInThePassThatTakesEnterEndsTheGameWithoutReturningTheText) {
   const auto typing_north = [](SimulatedMachine& machine, std::optional<double> deadline) {
-    machine.type(1s, "north\n");
-    EditorSession session;
-    session.deadline_time = deadline;
-    return sim::run_editor_session(machine, session);
+    return run_editor_typing(machine, "north\n", deadline);
   };
   SimulatedMachine learning(noon);
   const auto learned = typing_north(learning, std::nullopt);
