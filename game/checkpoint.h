@@ -11,9 +11,9 @@ namespace game {
 
 int step_number(const std::source_location& step);
 
-inline void checkpoint(screen::Runtime& screen,
+inline void checkpoint(screen::Runtime& runtime,
                        std::source_location step = std::source_location::current()) {
-  if (screen.attention_flag()) screen.poll_statement_events(step_number(step));
+  if (runtime.attention_flag()) runtime.poll_statement_events(step_number(step));
 }
 
 }  // namespace game

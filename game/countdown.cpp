@@ -38,28 +38,28 @@ std::string countdown_text(std::int64_t milliseconds_left) {
 }
 
 void show_time_left(Game& game) {
-  screen::Runtime& screen = game.screen;
+  screen::Runtime& runtime = game.runtime;
   const std::int64_t left = milliseconds_left(
-      game.state.deadline_time, screen.read_seconds_of_day(0.001), game.state.time_limit_seconds);
-  checkpoint(screen);
-  screen.set_cursor_position(countdown_row, countdown_column);
-  checkpoint(screen);
+      game.state.deadline_time, runtime.read_seconds_of_day(0.001), game.state.time_limit_seconds);
+  checkpoint(runtime);
+  runtime.set_cursor_position(countdown_row, countdown_column);
+  checkpoint(runtime);
   const std::string countdown = countdown_text(left);
-  checkpoint(screen);
-  screen.print_string(countdown, true);
-  checkpoint(screen);
+  checkpoint(runtime);
+  runtime.print_string(countdown, true);
+  checkpoint(runtime);
   if (left <= 0) time_up(game);
 }
 
 void time_up(Game& game) {
-  screen::Runtime& screen = game.screen;
-  screen.clear_screen();
-  checkpoint(screen);
+  screen::Runtime& runtime = game.runtime;
+  runtime.clear_screen();
+  checkpoint(runtime);
   print_line(game, "You awaken to find yourself laying in bed. It was all but a dream,");
   print_line(game, "that leaves you joyful, and you enjoy the rest of your time on Earth.");
-  screen.present_frame_manually();
-  checkpoint(screen);
-  screen.end_program_after_key();
+  runtime.present_frame_manually();
+  checkpoint(runtime);
+  runtime.end_program_after_key();
 }
 
 }  // namespace game

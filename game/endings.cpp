@@ -4,7 +4,7 @@
 
 #include "game/checkpoint.h"
 #include "game/key_waits.h"
-#include "game/page_rows.h"
+#include "game/print_rows.h"
 
 namespace game {
 namespace {
@@ -14,14 +14,14 @@ constexpr int black = 0;
 
 // The colours stay green: the program end's prompt takes them too.
 [[noreturn]] void end_in_green(Game& game, std::span<const std::string_view> rows) {
-  screen::Runtime& screen = game.screen;
-  screen.set_text_colors(green, black);
-  checkpoint(screen);
-  screen.clear_screen();
-  checkpoint(screen);
+  screen::Runtime& runtime = game.runtime;
+  runtime.set_text_colors(green, black);
+  checkpoint(runtime);
+  runtime.clear_screen();
+  checkpoint(runtime);
   print_rows(game, rows);
   wait_for_key(game);
-  screen.end_program_after_key();
+  runtime.end_program_after_key();
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct GameState {
 };
 
 struct Game {
-  screen::Runtime& screen;
+  screen::Runtime& runtime;
   GameState state;
 };
 
@@ -33,8 +33,8 @@ std::string_view exit_text(Game& game, int index);
 void set_exit_text(Game& game, int index, std::string_view text);
 
 // The game thread's entry and the game's main routine; neither returns.
-void run_game_thread(screen::Runtime& screen);
-void run_game(screen::Runtime& screen);
+void run_game_thread(screen::Runtime& runtime);
+void run_game(screen::Runtime& runtime);
 // Start-up, the first part of run_game: the state's values, the page, the
 // introduction, its key and the deadline.
 void start_up(Game& game);

@@ -17,18 +17,18 @@ namespace {
 void normalise_command_line(Game& game) {
   std::string& command_line = game.state.command_line;
   command_line = screen::uppercase_string(command_line);
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   command_line = screen::trim_trailing_spaces(command_line);
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   command_line = screen::trim_leading_spaces(command_line);
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
 }
 
 // True when the whole command line is one of the words.
 bool matches(Game& game, Words words) {
   for (const std::string_view word : words) {
     const bool equal = screen::test_strings_equal(game.state.command_line, word);
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
     if (equal) return true;
   }
   return false;
@@ -36,13 +36,13 @@ bool matches(Game& game, Words words) {
 
 bool at_encounter(Game& game) {
   const bool there = game.state.location == encounter_location;
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   return there;
 }
 
 bool carries_sword(Game& game) {
   const bool carried = game.state.has_sword == 1;
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   return carried;
 }
 
@@ -51,10 +51,10 @@ bool carries_sword(Game& game) {
 void handle_command(Game& game) {
   print_without_ending_line(game, prompt);
   game.state.command_line = read_command_line(game);
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   normalise_command_line(game);
 
-  if (matches(game, quit_words)) game.screen.end_program_after_key();
+  if (matches(game, quit_words)) game.runtime.end_program_after_key();
   if (matches(game, help_words)) show_help_screen(game);
   if (matches(game, inventory_words)) show_inventory_screen(game);
   // A move ends the command: the rules of later directions never see the

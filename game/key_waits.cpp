@@ -6,14 +6,14 @@ namespace game {
 
 void drain_character_buffer(Game& game) {
   do {
-    checkpoint(game.screen);
-  } while (!game.screen.take_buffered_key().empty());
+    checkpoint(game.runtime);
+  } while (!game.runtime.take_buffered_key().empty());
 }
 
 void wait_for_key(Game& game) {
   do {
-    checkpoint(game.screen);
-  } while (game.screen.take_buffered_key().empty());
+    checkpoint(game.runtime);
+  } while (game.runtime.take_buffered_key().empty());
 }
 
 }  // namespace game

@@ -5,16 +5,6 @@
 
 namespace game {
 
-std::string_view exit_text(Game& game, int index) {
-  if (!game.screen.check_subscript(index, 1, location_count)) return {};
-  return game.state.exit_texts[static_cast<std::size_t>(index - 1)];
-}
-
-void set_exit_text(Game& game, int index, std::string_view text) {
-  if (!game.screen.check_subscript(index, 1, location_count)) return;
-  game.state.exit_texts[static_cast<std::size_t>(index - 1)] = text;
-}
-
 namespace {
 void print_description(Game& game, const Description& description) {
   print_line(game, description.first_line);
@@ -29,7 +19,7 @@ void describe_location(Game& game) {
     if (game.state.location == location) {
       print_description(game, descriptions[static_cast<std::size_t>(location - 1)]);
     }
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
   }
 }
 

@@ -7,10 +7,10 @@ namespace game {
 bool follow_movement_rules(Game& game, std::span<const MovementRule> rules) {
   for (const MovementRule& rule : rules) {
     const bool leads_from_here = game.state.location == rule.from;
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
     if (leads_from_here) {
       game.state.location = rule.to;
-      checkpoint(game.screen);
+      checkpoint(game.runtime);
       return true;
     }
   }

@@ -6,10 +6,10 @@
 namespace game {
 
 void print_without_ending_line(Game& game, std::string_view text, std::source_location step) {
-  game.screen.wrap_before_print(text);
-  checkpoint(game.screen, step);
-  game.screen.print_string(text, false);
-  checkpoint(game.screen, step);
+  game.runtime.wrap_before_print(text);
+  checkpoint(game.runtime, step);
+  game.runtime.print_string(text, false);
+  checkpoint(game.runtime, step);
 }
 
 void print_line(Game& game, std::string_view text, std::source_location step) {
@@ -18,8 +18,8 @@ void print_line(Game& game, std::string_view text, std::source_location step) {
 }
 
 void print_empty_line(Game& game, std::source_location step) {
-  game.screen.print_string(screen::empty_line_string, true);
-  checkpoint(game.screen, step);
+  game.runtime.print_string(screen::empty_line_string, true);
+  checkpoint(game.runtime, step);
 }
 
 }  // namespace game

@@ -17,14 +17,14 @@ constexpr int passes_per_second = 30;
 // started: cycles of one ring entry and two buffered keys, until a cycle
 // finds both stores empty.
 void flush_key_stores(Game& game) {
-  screen::Runtime& screen = game.screen;
+  screen::Runtime& runtime = game.runtime;
   for (;;) {
-    const int key_code = screen.pop_key_event();
-    checkpoint(screen);
-    screen.take_buffered_key();
-    checkpoint(screen);
-    const bool buffer_empty = screen::test_strings_equal(screen.take_buffered_key(), "");
-    checkpoint(screen);
+    const int key_code = runtime.pop_key_event();
+    checkpoint(runtime);
+    runtime.take_buffered_key();
+    checkpoint(runtime);
+    const bool buffer_empty = screen::test_strings_equal(runtime.take_buffered_key(), "");
+    checkpoint(runtime);
     if (key_code == 0 && buffer_empty) return;
   }
 }
@@ -51,38 +51,38 @@ std::string edit(const std::string& typed_text, int key_code) {
 }  // namespace
 
 std::string read_command_line(Game& game) {
-  screen::Runtime& screen = game.screen;
+  screen::Runtime& runtime = game.runtime;
   std::string typed_text;
-  const int prompt_column = screen.get_cursor_column();
-  checkpoint(screen);
-  const int prompt_row = screen.get_cursor_row();
-  checkpoint(screen);
-  screen.copy_screen_page(shown_page, spare_page);
-  checkpoint(screen);
+  const int prompt_column = runtime.get_cursor_column();
+  checkpoint(runtime);
+  const int prompt_row = runtime.get_cursor_row();
+  checkpoint(runtime);
+  runtime.copy_screen_page(shown_page, spare_page);
+  checkpoint(runtime);
   flush_key_stores(game);
 
   int key_code = 0;
   do {
-    screen.limit_loop_rate(passes_per_second);
-    checkpoint(screen);
-    screen.copy_screen_page(spare_page, shown_page);
-    checkpoint(screen);
-    screen.set_cursor_position(prompt_row, prompt_column);
-    checkpoint(screen);
+    runtime.limit_loop_rate(passes_per_second);
+    checkpoint(runtime);
+    runtime.copy_screen_page(spare_page, shown_page);
+    checkpoint(runtime);
+    runtime.set_cursor_position(prompt_row, prompt_column);
+    checkpoint(runtime);
     print_line(game, typed_text);
-    key_code = screen.pop_key_event();
-    checkpoint(screen);
+    key_code = runtime.pop_key_event();
+    checkpoint(runtime);
     typed_text = edit(typed_text, key_code);
-    checkpoint(screen);
+    checkpoint(runtime);
     show_time_left(game);
-    screen.present_frame_manually();
-    checkpoint(screen);
+    runtime.present_frame_manually();
+    checkpoint(runtime);
   } while (key_code != screen::keys::enter);
 
   const std::string result = typed_text;
-  checkpoint(screen);
-  screen.enable_auto_display();
-  checkpoint(screen);
+  checkpoint(runtime);
+  runtime.enable_auto_display();
+  checkpoint(runtime);
   return result;
 }
 

@@ -26,54 +26,55 @@ void print_introduction(Game& game) {
 
 [[noreturn]] void run_turns(Game& game) {
   for (;;) {
-    checkpoint(game.screen);
-    game.screen.clear_screen();
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
+    game.runtime.clear_screen();
+    checkpoint(game.runtime);
     draw_turn_screen(game);
     describe_location(game);
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
     handle_command(game);
-    checkpoint(game.screen);
+    checkpoint(game.runtime);
   }
 }
 
 }  // namespace
 
-void run_game_thread(screen::Runtime& screen) { run_game(screen); }
+void run_game_thread(screen::Runtime& runtime) { run_game(runtime); }
 
-void run_game(screen::Runtime& screen) {
-  Game game{screen, GameState{}};
+void run_game(screen::Runtime& runtime) {
+  Game game{runtime, GameState{}};
   start_up(game);
   run_turns(game);
 }
 
 void start_up(Game& game) {
-  screen::Runtime& screen = game.screen;
+  screen::Runtime& runtime = game.runtime;
   GameState& state = game.state;
   state.location = 1;
-  checkpoint(screen);
+  checkpoint(runtime);
   state.has_sword = 1;
-  checkpoint(screen);
-  screen.set_screen_mode(screen_mode_640x480);
-  checkpoint(screen);
-  screen.set_text_colors(light_grey, black);
-  checkpoint(screen);
-  screen.clear_screen();
-  checkpoint(screen);
+  checkpoint(runtime);
+  runtime.set_screen_mode(screen_mode_640x480);
+  checkpoint(runtime);
+  runtime.set_text_colors(light_grey, black);
+  checkpoint(runtime);
+  runtime.clear_screen();
+  checkpoint(runtime);
   state.time_limit_minutes = 10;
-  checkpoint(screen);
+  checkpoint(runtime);
   state.time_limit_extra_seconds = 0;
-  checkpoint(screen);
+  checkpoint(runtime);
   state.time_limit_seconds = state.time_limit_minutes * 60 + state.time_limit_extra_seconds;
-  checkpoint(screen);
+  checkpoint(runtime);
   for (int index = 1; index <= location_count; ++index) {
     set_exit_text(game, index, exit_text_table[static_cast<std::size_t>(index - 1)]);
-    checkpoint(screen);
+    checkpoint(runtime);
   }
   print_introduction(game);
   wait_for_key(game);
-  state.deadline_time = screen.read_seconds_of_day(millisecond_accuracy) + state.time_limit_seconds;
-  checkpoint(screen);
+  state.deadline_time =
+      runtime.read_seconds_of_day(millisecond_accuracy) + state.time_limit_seconds;
+  checkpoint(runtime);
 }
 
 }  // namespace game

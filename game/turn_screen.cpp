@@ -13,7 +13,7 @@ constexpr int spaces_before_compass = 38;
 // Looks the current location's exit text up afresh for each test.
 bool exit_leads(Game& game, std::string_view direction) {
   const bool found = screen::find_substring(exit_text(game, game.state.location), direction) != 0;
-  checkpoint(game.screen);
+  checkpoint(game.runtime);
   return found;
 }
 

@@ -2,19 +2,19 @@
 
 namespace screen {
 
-PagePicture::PagePicture() { fill_rows(1, page_rows, Cell{}); }
+LivePage::LivePage() { fill_rows(1, page_rows, Cell{}); }
 
-Cell PagePicture::get(int row, int column) const {
+Cell LivePage::get(int row, int column) const {
   return unpack_cell(
       cells_[static_cast<std::size_t>(cell_index(row, column))].load(std::memory_order_relaxed));
 }
 
-void PagePicture::put(int row, int column, Cell cell) {
+void LivePage::put(int row, int column, Cell cell) {
   cells_[static_cast<std::size_t>(cell_index(row, column))].store(pack_cell(cell),
                                                                   std::memory_order_relaxed);
 }
 
-void PagePicture::fill_rows(int first_row, int last_row, Cell blank) {
+void LivePage::fill_rows(int first_row, int last_row, Cell blank) {
   const auto word = pack_cell(blank);
   for (auto i = static_cast<std::size_t>(cell_index(first_row, 1));
        i < static_cast<std::size_t>(cell_index(last_row + 1, 1)); ++i) {
@@ -22,7 +22,7 @@ void PagePicture::fill_rows(int first_row, int last_row, Cell blank) {
   }
 }
 
-void PagePicture::scroll_up(int first_row, int last_row, Cell blank) {
+void LivePage::scroll_up(int first_row, int last_row, Cell blank) {
   const auto end = static_cast<std::size_t>(cell_index(last_row, 1));
   for (auto i = static_cast<std::size_t>(cell_index(first_row, 1)); i < end; ++i) {
     cells_[i].store(cells_[i + page_columns].load(std::memory_order_relaxed),
@@ -31,13 +31,13 @@ void PagePicture::scroll_up(int first_row, int last_row, Cell blank) {
   fill_rows(last_row, last_row, blank);
 }
 
-void PagePicture::copy_from(const PagePicture& source) {
+void LivePage::copy_from(const LivePage& source) {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     cells_[i].store(source.cells_[i].load(std::memory_order_relaxed), std::memory_order_relaxed);
   }
 }
 
-void PagePicture::snapshot(PageImage& image) const {
+void LivePage::snapshot(PageImage& image) const {
   for (std::size_t i = 0; i < cells_.size(); ++i) {
     image.cells[i] = cells_[i].load(std::memory_order_relaxed);
   }
@@ -123,9 +123,9 @@ void TextScreen::set_print_area(int first_row, int last_row) {
   wrap_pending_ = false;
 }
 
-PagePicture& TextScreen::page(int number) {
+LivePage& TextScreen::page(int number) {
   if (number == 0) return shown_;
-  if (!spare_) spare_ = std::make_unique<PagePicture>();
+  if (!spare_) spare_ = std::make_unique<LivePage>();
   return *spare_;
 }
 

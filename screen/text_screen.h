@@ -17,15 +17,17 @@
 
 namespace screen {
 
-class PagePicture {
+// A page as the game draws it: cells in atomics, so that the display side
+// can copy a page out (snapshot) while the game thread writes it.
+class LivePage {
  public:
-  PagePicture();
+  LivePage();
   Cell get(int row, int column) const;
   void put(int row, int column, Cell cell);
   void fill_rows(int first_row, int last_row, Cell blank);
   // Moves rows first_row+1..last_row up by one and blanks last_row.
   void scroll_up(int first_row, int last_row, Cell blank);
-  void copy_from(const PagePicture& source);
+  void copy_from(const LivePage& source);
   void snapshot(PageImage& image) const;
   // Publishes the changes made so far to readers on other threads.
   void publish() {
@@ -60,21 +62,21 @@ class TextScreen {
   // is the spare page, made at its first use.
   void copy_page(int source, int target);
 
-  const PagePicture& shown() const { return shown_; }
+  const LivePage& shown() const { return shown_; }
   int foreground() const { return foreground_; }
   int background() const { return background_; }
 
  private:
-  PagePicture& page(int number);
+  LivePage& page(int number);
   void new_line();
   Cell blank() const;
 
-  PagePicture shown_;                   // page 0, read by the display side
-  std::unique_ptr<PagePicture> spare_;  // page 1, game thread only
-  int row_ = 1;                         // cursor row, 1-based
-  int column_ = 1;                      // cursor column, 1-based
-  bool wrap_pending_ = false;           // cursor held in column 80
-  int area_top_ = 1;                    // print area
+  LivePage shown_;                   // page 0, read by the display side
+  std::unique_ptr<LivePage> spare_;  // page 1, game thread only
+  int row_ = 1;                      // cursor row, 1-based
+  int column_ = 1;                   // cursor column, 1-based
+  bool wrap_pending_ = false;        // cursor held in column 80
+  int area_top_ = 1;                 // print area
   int area_bottom_ = page_rows - 1;
   int foreground_ = 7;  // colour_index for later prints
   int background_ = 0;

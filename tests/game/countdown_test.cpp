@@ -223,8 +223,8 @@ TEST(Countdown, DeadlinePassingWhileAnotherScreenWaitsEndsTheGameAtTheFirstEditP
   session.deadline_time = (noon + 5'000) / 1000.0;
   session.before_turn = [](game::Game& game, int call) {
     if (call == 0) return;
-    game.screen.clear_screen();
-    game.screen.print_string("ANOTHER SCREEN", true);
+    game.runtime.clear_screen();
+    game.runtime.print_string("ANOTHER SCREEN", true);
     game::drain_character_buffer(game);
     game::wait_for_key(game);
   };

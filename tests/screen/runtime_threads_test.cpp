@@ -51,15 +51,15 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
   std::vector<std::string> lines;  // game thread only until the join
 
   std::thread game_thread([&] {
-    runtime.host_game_thread([&](screen::Runtime& screen) {
-      game::Game game{screen, {}};
+    runtime.host_game_thread([&](screen::Runtime& game_runtime) {
+      game::Game game{game_runtime, {}};
       game::start_up(game);
       for (int call = 0; call < 2; ++call) {
-        screen.clear_screen();
+        runtime.clear_screen();
         game::print_without_ending_line(game, "> ");
         lines.push_back(game::read_command_line(game));
       }
-      screen.end_program_after_key();
+      runtime.end_program_after_key();
     });
   });
   std::thread display_thread([&] {

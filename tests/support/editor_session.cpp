@@ -16,7 +16,7 @@ constexpr std::size_t countdown_width = 11;
 
 // The state start-up would give, for sessions that skip the introduction.
 void set_up_without_introduction(game::Game& game, const EditorSession& session) {
-  screen::Runtime& runtime = game.screen;
+  screen::Runtime& runtime = game.runtime;
   runtime.set_screen_mode(12);
   runtime.set_text_colors(7, 0);
   for (int index = 1; index <= game::location_count; ++index) {
@@ -30,7 +30,7 @@ void set_up_without_introduction(game::Game& game, const EditorSession& session)
 
 // One turn's page, as the turn loop and the command handler draw it.
 void draw_turn_with_prompt(game::Game& game) {
-  game.screen.clear_screen();
+  game.runtime.clear_screen();
   game::draw_turn_screen(game);
   game::describe_location(game);
   game::print_without_ending_line(game, "> ");

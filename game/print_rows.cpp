@@ -1,4 +1,4 @@
-#include "game/page_rows.h"
+#include "game/print_rows.h"
 
 #include "game/printing.h"
 
