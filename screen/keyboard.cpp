@@ -25,10 +25,10 @@ void Runtime::wait_for_key_or_timeout() {
   }
 }
 
-void Runtime::key_pressed(int code) {
+bool Runtime::key_pressed(int code) {
   if (paused_.load(std::memory_order_acquire)) {
     paused_.store(false, std::memory_order_release);  // the key that ends a pause is consumed
-    return;
+    return false;
   }
   key_event_ring_.push(code);
   if (keys::is_character(code) || keys::is_extended(code)) {
@@ -36,6 +36,7 @@ void Runtime::key_pressed(int code) {
   }
   // Only after the key is stored, so a wait that ends finds it buffered.
   key_presses_.fetch_add(1, std::memory_order_release);
+  return true;
 }
 
 void Runtime::key_released(int code) { key_event_ring_.push(-code); }

@@ -68,7 +68,8 @@ class Runtime {
   [[noreturn]] void end_program_after_key();
 
   // ---- Input side: the window thread ----
-  void key_pressed(int code);
+  // False when the press was consumed as the key that ends a pause.
+  bool key_pressed(int code);
   void key_released(int code);
   void request_pause();
   void request_stop();

@@ -9,6 +9,7 @@
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+#include <X11/XKBlib.h>
 
 #include <memory>
 #include <optional>
@@ -35,15 +36,13 @@ class WindowSession {
   void display();
   void reshape(int width, int height);
   void tick();
-  void character(unsigned char value, bool down);
-  void special(int glut_key, bool down);
+  void serve_keys();
   void closed();
 
  private:
   void follow_error_box();
   void follow_newest_frame();
   void upload_all();
-  Modifiers modifiers() const;
 
   WindowPlatform& platform_;
   XKeyWatch& key_watch_;
@@ -67,10 +66,10 @@ WindowSession* active_session = nullptr;
 void on_display() { active_session->display(); }
 void on_reshape(int width, int height) { active_session->reshape(width, height); }
 void on_tick(int) { active_session->tick(); }
-void on_key_down(unsigned char value, int, int) { active_session->character(value, true); }
-void on_key_up(unsigned char value, int, int) { active_session->character(value, false); }
-void on_special_down(int key, int, int) { active_session->special(key, true); }
-void on_special_up(int key, int, int) { active_session->special(key, false); }
+// freeglut's key callbacks only tell that key events have come: the events
+// themselves, with the key's identity, are read from the X connection.
+void on_key(unsigned char, int, int) { active_session->serve_keys(); }
+void on_special_key(int, int, int) { active_session->serve_keys(); }
 void on_close() { active_session->closed(); }
 
 void WindowSession::create(int& argc, char** argv) {
@@ -79,15 +78,19 @@ void WindowSession::create(int& argc, char** argv) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(Frame::width, Frame::height);
   glutCreateWindow("Untitled");
+  // freeglut's connection then sees a held key's repeats as presses alone,
+  // as the key watch does, so the callbacks that wake it come once a repeat.
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, &supported);
   key_watch_.watch(glXGetCurrentDrawable());
   painter_.create();
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
-  glutKeyboardFunc(on_key_down);
-  glutKeyboardUpFunc(on_key_up);
-  glutSpecialFunc(on_special_down);
-  glutSpecialUpFunc(on_special_up);
+  glutKeyboardFunc(on_key);
+  glutKeyboardUpFunc(on_key);
+  glutSpecialFunc(on_special_key);
+  glutSpecialUpFunc(on_special_key);
   glutCloseFunc(on_close);
   glutTimerFunc(redisplay_period_ms, on_tick, 0);
 }
@@ -160,29 +163,7 @@ void WindowSession::follow_error_box() {
   render_frame(box_->cells, *box_pixels_);
 }
 
-Modifiers WindowSession::modifiers() const {
-  const int held = glutGetModifiers();
-  return {(held & GLUT_ACTIVE_SHIFT) != 0, (held & GLUT_ACTIVE_CTRL) != 0,
-          (held & GLUT_ACTIVE_ALT) != 0};
-}
-
-void WindowSession::character(unsigned char value, bool down) {
-  key_watch_.poll(router_);  // a Pause or lock key before this key is handled before it
-  if (down) {
-    router_.character_down(value, modifiers(), key_watch_.physical_key(value));
-  } else {
-    router_.character_up(value, modifiers(), key_watch_.physical_key(value));
-  }
-}
-
-void WindowSession::special(int glut_key, bool down) {
-  key_watch_.poll(router_);
-  if (down) {
-    router_.special_down(glut_key);
-  } else {
-    router_.special_up(glut_key);
-  }
-}
+void WindowSession::serve_keys() { key_watch_.poll(router_); }
 
 void WindowSession::closed() {
   window_gone_ = true;

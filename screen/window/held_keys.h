@@ -1,10 +1,11 @@
 #pragma once
 // The keys held down now, each with the code entered at its press, so that
-// its release enters the same code. freeglut works a key-up value out from
-// the modifiers at release time ('A' down, 'a' up when Shift is let go
-// first; Ctrl+A is 1 down, 97 up), so the value at release cannot be trusted.
+// its release enters the same code. A key's keysym at release follows the
+// modifiers then ('A' down, 'a' up when Shift is let go first; Ctrl+J is 13
+// down, 'j' up when Ctrl is let go first), so it cannot be trusted.
 // Supports: up to 16 keys held at once (the oldest is forgotten beyond).
-// Does not support: telling apart two keys that freeglut reports alike.
+// Does not support: a key identity other than one that is the same at the
+// key's press and release (the X keycode).
 #include <array>
 #include <cstddef>
 #include <optional>

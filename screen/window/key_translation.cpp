@@ -1,112 +1,146 @@
-// freeglut values to key codes. Supports: the keys listed in
-// key_translation.h. Does not support: keyboard layouts beyond Latin-1.
+// X keysyms to key codes. Supports: the keys listed in key_translation.h.
+// Does not support: keyboard layouts beyond Latin-1.
+//
+// The codes come from the key's keysym, not from freeglut's character value:
+// freeglut gives the control character a key makes with Ctrl, which cannot
+// tell Backspace from Ctrl+H (8), Tab from Ctrl+I (9), Enter from Ctrl+M (13),
+// Ctrl+Enter from Ctrl+J (10) or the Delete character from Ctrl+8 (127); it
+// gives 0 for Ctrl+Space, Ctrl+2 and Ctrl+Shift+2, and nothing at all for
+// keypad 5 with Num Lock off (keysym KP_Begin).
 #include "screen/window/key_translation.h"
 
-#include <GL/freeglut.h>
 #include <X11/keysym.h>
 
 #include "screen/key_codes.h"
 
 namespace screen::window {
 namespace {
-// What freeglut reports for the keys that have no character of their own,
-// and for Ctrl held with a letter (1 for a to 26 for z).
-constexpr unsigned char ctrl_a = 1, ctrl_z = 26;
-constexpr unsigned char ctrl_enter = 10;
-constexpr unsigned char delete_key = 127;
 
-bool is_ctrl_letter(unsigned char value) { return value >= ctrl_a && value <= ctrl_z; }
+constexpr int keypad_begin = keys::extended(76);  // keypad 5 with Num Lock off
+
+KeyMeaning entered(int code) { return {KeyMeaning::Action::enter, code}; }
+
+// The keys whose code Ctrl changes: the PC keyboard makes 10 with Ctrl+Enter
+// and Ctrl+J and 127 with Ctrl+Backspace, which arrive as 13 and as the
+// Delete key's code.
+int code_with_ctrl(unsigned long keysym, int code) {
+  switch (keysym) {
+    case XK_j:
+    case XK_J:
+      return keys::enter;
+    case XK_BackSpace:
+      return keys::del;
+    default:
+      return code;
+  }
+}
+
+// The code of a key that yields a character, an extended code or a
+// modifier code, whatever Ctrl and Alt are.
+int plain_code(unsigned long keysym) {
+  // Latin-1 keysyms are the characters themselves.
+  if ((keysym >= XK_space && keysym <= XK_asciitilde) ||
+      (keysym >= XK_nobreakspace && keysym <= XK_ydiaeresis)) {
+    return static_cast<int>(keysym);
+  }
+  // The keypad's digits and operators are their characters plus 0xFF80.
+  if ((keysym >= XK_KP_Multiply && keysym <= XK_KP_9) || keysym == XK_KP_Equal) {
+    return static_cast<int>(keysym - 0xFF80);
+  }
+  if (keysym >= XK_F1 && keysym <= XK_F10) {
+    return keys::f1 + static_cast<int>(keysym - XK_F1) * keys::extended(1);
+  }
+  switch (keysym) {
+    case XK_BackSpace:
+      return keys::backspace;
+    case XK_Tab:
+    case XK_ISO_Left_Tab:  // Shift+Tab
+    case XK_KP_Tab:
+      return keys::tab;
+    case XK_Return:
+    case XK_KP_Enter:
+      return keys::enter;
+    case XK_Escape:
+      return keys::escape;
+    case XK_KP_Space:
+      return keys::space;
+    case XK_F11:
+      return keys::f11;
+    case XK_F12:
+      return keys::f12;
+    case XK_Home:
+    case XK_KP_Home:
+      return keys::home;
+    case XK_Up:
+    case XK_KP_Up:
+      return keys::up;
+    case XK_Prior:
+    case XK_KP_Prior:
+      return keys::page_up;
+    case XK_Left:
+    case XK_KP_Left:
+      return keys::left;
+    case XK_KP_Begin:
+      return keypad_begin;
+    case XK_Right:
+    case XK_KP_Right:
+      return keys::right;
+    case XK_End:
+    case XK_KP_End:
+      return keys::end;
+    case XK_Down:
+    case XK_KP_Down:
+      return keys::down;
+    case XK_Next:
+    case XK_KP_Next:
+      return keys::page_down;
+    case XK_Insert:
+    case XK_KP_Insert:
+      return keys::insert;
+    case XK_Delete:
+    case XK_KP_Delete:
+      return keys::del;
+    case XK_Shift_L:
+      return keys::left_shift;
+    case XK_Shift_R:
+      return keys::right_shift;
+    case XK_Control_L:
+      return keys::left_ctrl;
+    case XK_Control_R:
+      return keys::right_ctrl;
+    case XK_Alt_L:
+      return keys::left_alt;
+    case XK_Alt_R:
+      return keys::right_alt;
+    case XK_Caps_Lock:
+      return keys::caps_lock;
+    case XK_Num_Lock:
+      return keys::num_lock;
+    case XK_Scroll_Lock:
+      return keys::scroll_lock;
+    default:
+      return not_entered;
+  }
+}
+
 }  // namespace
 
-int character_code(unsigned char value, Modifiers held) {
-  // GLUT reports Backspace as 8 and Tab as 9, the same values as Ctrl+H and
-  // Ctrl+I, so those two Ctrl letters arrive as Backspace and Tab. Enter is
-  // 13 (Ctrl+M likewise), Ctrl+Enter is 10 (Ctrl+J likewise).
-  switch (value) {
-    case 0:
-      return not_entered;
-    case keys::backspace:
-    case keys::tab:
-    case keys::escape:
-      return value;
-    case keys::enter:
-      return held.alt ? not_entered : keys::enter;  // Alt+Enter is kept from the game
-    case ctrl_enter:
-      return keys::enter;
-    case delete_key:
-      return keys::del;
+KeyMeaning key_meaning(unsigned long keysym, Modifiers held) {
+  switch (keysym) {
+    // On PC keyboards Break is Ctrl+Pause: one key, told apart by Ctrl.
+    case XK_Pause:
+      return {held.ctrl ? KeyMeaning::Action::stop : KeyMeaning::Action::pause, not_entered};
+    case XK_Break:
+      return {KeyMeaning::Action::stop, not_entered};
+    case XK_Return:
+    case XK_KP_Enter:
+      if (held.alt) return entered(not_entered);  // Alt+Enter is kept from the game
+      break;
     default:
       break;
   }
-  if (is_ctrl_letter(value)) return (held.shift ? 'A' : 'a') + value - ctrl_a;
-  return value;
-}
-
-int special_code(int glut_key) {
-  if (glut_key >= GLUT_KEY_F1 && glut_key <= GLUT_KEY_F10) {
-    return keys::f1 + (glut_key - GLUT_KEY_F1) * keys::extended(1);
-  }
-  switch (glut_key) {
-    case GLUT_KEY_F11:
-      return keys::f11;
-    case GLUT_KEY_F12:
-      return keys::f12;
-    case GLUT_KEY_LEFT:
-      return keys::left;
-    case GLUT_KEY_UP:
-      return keys::up;
-    case GLUT_KEY_RIGHT:
-      return keys::right;
-    case GLUT_KEY_DOWN:
-      return keys::down;
-    case GLUT_KEY_PAGE_UP:
-      return keys::page_up;
-    case GLUT_KEY_PAGE_DOWN:
-      return keys::page_down;
-    case GLUT_KEY_HOME:
-      return keys::home;
-    case GLUT_KEY_END:
-      return keys::end;
-    case GLUT_KEY_INSERT:
-      return keys::insert;
-    case GLUT_KEY_DELETE:
-      return keys::del;
-    case GLUT_KEY_SHIFT_L:
-      return keys::left_shift;
-    case GLUT_KEY_SHIFT_R:
-      return keys::right_shift;
-    case GLUT_KEY_CTRL_L:
-      return keys::left_ctrl;
-    case GLUT_KEY_CTRL_R:
-      return keys::right_ctrl;
-    case GLUT_KEY_ALT_L:
-      return keys::left_alt;
-    case GLUT_KEY_ALT_R:
-      return keys::right_alt;
-    default:
-      return not_entered;  // Num Lock comes from the X connection
-  }
-}
-
-unsigned long character_keysym(unsigned char value) {
-  switch (value) {
-    case keys::backspace:
-      return XK_BackSpace;
-    case keys::tab:
-      return XK_Tab;
-    case keys::enter:
-    case ctrl_enter:
-      return XK_Return;
-    case keys::escape:
-      return XK_Escape;
-    case delete_key:
-      return XK_Delete;
-    default:
-      break;
-  }
-  if (is_ctrl_letter(value)) return XK_a + (value - ctrl_a);
-  if (value >= 'A' && value <= 'Z') return XK_a + (value - 'A');
-  return value;  // Latin-1 keysyms are the characters themselves
+  const int code = plain_code(keysym);
+  return entered(held.ctrl ? code_with_ctrl(keysym, code) : code);
 }
 
 }  // namespace screen::window

@@ -1,30 +1,32 @@
 #pragma once
-// What freeglut's key callbacks mean as the runtime's key codes.
-// Supports: characters 1-255, Ctrl+letter as the letter, Ctrl+Enter as
-// Enter, the Delete key, F1-F12, the cursor block, and the modifier keys
-// pressed alone (freeglut's special keys 112-117).
-// Does not support: Alt+Enter (never entered), the Super keys, keypad Begin;
-// Caps Lock, Num Lock, Scroll Lock, Pause and Break never reach freeglut and
-// are read from the second X connection instead (x_key_watch.h).
+// What a key of the window's keyboard enters into the runtime's key stores,
+// from the key's X keysym. Supports: Latin-1 characters, Backspace, Tab,
+// Enter, Esc, the Delete key, F1-F12, the cursor block and the keypad (either
+// Num Lock state), Shift, Ctrl, Alt and the lock keys as entries of their
+// own, Ctrl+letter as the letter, Pause and Break.
+// Does not support: other keys (the Super and Menu keys, Print, F13 on,
+// multimedia keys), which enter nothing; Alt+Enter, which is kept from the
+// game.
 namespace screen::window {
 
 // No key code: the key is not entered into the stores.
 inline constexpr int not_entered = 0;
 
 struct Modifiers {
-  bool shift = false;  // either Shift key held
-  bool ctrl = false;   // either Ctrl key held
-  bool alt = false;    // either Alt key held
+  bool ctrl = false;  // either Ctrl key held
+  bool alt = false;   // either Alt key held
 };
 
-// The code to enter for freeglut's keyboard value, or not_entered.
-int character_code(unsigned char value, Modifiers held);
+struct KeyMeaning {
+  enum class Action { enter, pause, stop };
+  Action action = Action::enter;  // what a press of the key does
+  int code = not_entered;         // the code entered at press and release (enter only)
+};
 
-// The code to enter for freeglut's special key, or not_entered.
-int special_code(int glut_key);
-
-// The keysym of the key that typed a keyboard value, whatever the modifiers
-// were: the same for the value seen at a key's press and at its release.
-unsigned long character_keysym(unsigned char value);
+// What the key does. keysym is the key's symbol as Shift, Caps Lock and
+// Num Lock make it, but with Ctrl left out of the state: a key held with
+// Ctrl enters what it enters without Ctrl, apart from the few keys Ctrl
+// changes.
+KeyMeaning key_meaning(unsigned long keysym, Modifiers held);
 
 }  // namespace screen::window

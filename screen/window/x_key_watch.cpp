@@ -5,12 +5,9 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace screen::window {
-namespace {
-// Kept apart from X keycodes, which are below 256.
-constexpr int keysym_identity = 0x40000;
-}  // namespace
 
 XKeyWatch::~XKeyWatch() {
   if (display_ != nullptr) XCloseDisplay(display_);
@@ -25,7 +22,7 @@ void XKeyWatch::watch(unsigned long window) {
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
   XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
-  XFlush(display_);
+  XSync(display_, False);  // every key event from now on reaches this connection
 }
 
 void XKeyWatch::poll(KeyRouter& router) {
@@ -33,20 +30,20 @@ void XKeyWatch::poll(KeyRouter& router) {
     XEvent event;
     XNextEvent(display_, &event);
     if (event.type != KeyPress && event.type != KeyRelease) continue;
-    const WatchedKey key =
-        watched_key(XLookupKeysym(&event.xkey, 0), (event.xkey.state & ControlMask) != 0);
+    const Modifiers held{(event.xkey.state & ControlMask) != 0, (event.xkey.state & Mod1Mask) != 0};
+    // The keysym as Shift, Caps Lock and Num Lock make it, Ctrl left out.
+    XKeyEvent without_ctrl = event.xkey;
+    without_ctrl.state &= ~static_cast<unsigned>(ControlMask);
+    KeySym keysym = NoSymbol;
+    char text[8];
+    XLookupString(&without_ctrl, text, sizeof text, &keysym, nullptr);
+    const int keycode = static_cast<int>(event.xkey.keycode);
     if (event.type == KeyPress) {
-      router.watched_down(key);
+      router.key_down(keycode, keysym, held);
     } else {
-      router.watched_up(key);
+      router.key_up(keycode, keysym, held);
     }
   }
-}
-
-int XKeyWatch::physical_key(unsigned char value) const {
-  const unsigned long keysym = character_keysym(value);
-  const KeyCode keycode = XKeysymToKeycode(display_, keysym);
-  return keycode != 0 ? keycode : keysym_identity + static_cast<int>(keysym);
 }
 
 }  // namespace screen::window

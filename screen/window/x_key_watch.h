@@ -1,7 +1,7 @@
 #pragma once
-// A second connection to the X server that watches the window's key events
-// for the keys freeglut never reports (watched_keys.h), and looks up the X
-// keycode of a character for pairing releases with presses.
+// A second connection to the X server that reads the window's key events:
+// every key the router takes comes from here, with the key's identity (its
+// keycode and keysym), which freeglut's key callbacks do not give.
 // Supports: the display that $DISPLAY names; detectable auto-repeat (a held
 // key repeats its press only); being polled from the window thread.
 // Does not support: other threads; a display named on the command line.
@@ -20,13 +20,11 @@ class XKeyWatch {
 
   // Connects to the X server; false when it cannot be reached.
   bool open();
-  // Starts watching the key events of the window with this X id.
+  // Starts watching the key events of the window with this X id; every key
+  // event after the call is seen.
   void watch(unsigned long window);
-  // Hands every queued key event of a watched key to the router.
+  // Hands every queued key event to the router, in the order typed.
   void poll(KeyRouter& router);
-  // The X keycode of the key that typed a freeglut keyboard value, or a
-  // value-based identity when the keyboard map has no such key.
-  int physical_key(unsigned char value) const;
 
  private:
   _XDisplay* display_ = nullptr;  // the connection, owned

@@ -64,8 +64,8 @@ TEST(RuntimeErrorReport, IsWrittenToStandardErrorAndHoldsTheGameUntilCIsPressed)
   EXPECT_EQ(report->message, "Subscript out of range");
   EXPECT_EQ(report->step, 42);
   EXPECT_TRUE(game.prompt().take_key('x')) << "the box takes every key";
-  std::this_thread::sleep_for(20ms);
-  EXPECT_FALSE(game.went_on_.load()) << "x does not answer";
+  EXPECT_EQ(game.prompt().shown().report, report) << "x does not answer: the box stays";
+  EXPECT_FALSE(game.went_on_.load());
   EXPECT_TRUE(game.prompt().take_key('c'));
   game.join();
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "error 9: Subscript out of range at step 42\n");
@@ -94,11 +94,12 @@ TEST(RuntimeErrorReport, SOrAStopRequestEndsTheGameThere) {
 
 TEST(ErrorBox, ShowsNumberMessageStepAndChoicesCentredInAFrame) {
   const ErrorBox box = lay_out_error_box({9, "Subscript out of range", 1234});
+  // 5 rows by 35 columns (the message line, a space and a frame each side),
+  // rows 13 to 17 and columns 23 to 57 of the page.
   EXPECT_EQ(box.rows, 5);
-  EXPECT_EQ(box.columns,
-            4 + static_cast<int>(std::string("error 9: Subscript out of range").size()));
-  EXPECT_EQ(box.first_row, (30 - box.rows) / 2 + 1);
-  EXPECT_EQ(box.first_column, (80 - box.columns) / 2 + 1);
+  EXPECT_EQ(box.columns, 35);
+  EXPECT_EQ(box.first_row, 13);
+  EXPECT_EQ(box.first_column, 23);
   const auto text_at = [&](int row) {
     return box.cells.row_text(box.first_row + row)
         .substr(static_cast<std::size_t>(box.first_column - 1),

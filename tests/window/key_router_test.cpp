@@ -1,14 +1,12 @@
-// Keys from freeglut and the second X connection as the runtime receives
-// them: translated codes, releases paired with their presses, and the keys
-// that enter nothing.
+// Key events of the X connection as the runtime receives them: releases
+// paired with their presses, the keys that enter nothing, Pause, Ctrl+Break
+// and the error box.
 #include "screen/window/key_router.h"
 
-#include <GL/freeglut.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 
 #include <thread>
-#include <variant>
 #include <vector>
 
 #include "screen/key_codes.h"
@@ -19,49 +17,29 @@ namespace {
 
 namespace k = screen::keys;
 
-constexpr Modifiers none{}, shift{true, false, false}, ctrl{false, true, false},
-    ctrl_shift{true, true, false}, alt{false, false, true};
+constexpr Modifiers none{}, ctrl{true, false}, alt{false, true};
 
-// One callback as freeglut or the X connection makes it.
-struct Character {
-  unsigned char value;
+// One key event as the X connection hands it over.
+struct Key {
+  int keycode;
+  unsigned long keysym;  // with Ctrl left out
   Modifiers held;
   bool down;
 };
-struct Special {
-  int glut_key;
-  bool down;
-};
-struct Watched {
-  unsigned long keysym;
-  bool ctrl;
-  bool down;
-};
-using Event = std::variant<Character, Special, Watched>;
 
-// The physical key of a character as the window looks it up: here, the
-// lower-case letter of the key.
-int physical_key_of(unsigned char value) {
-  const unsigned long keysym = character_keysym(value);
-  return static_cast<int>(keysym);
-}
+// Keycodes of a PC keyboard, any distinct values would do.
+constexpr int a_key = 38, j_key = 44, m_key = 58, q_key = 24, r_key = 27, x_key = 53, y_key = 29,
+              z_key = 52, c_key = 54, backspace_key = 22, enter_key = 36, f1_key = 67, f12_key = 96,
+              shift_key = 50, ctrl_key = 37, alt_key = 64, pause_key = 127, super_key = 133;
 
-class KeyRouterTest : public testing::Test {
- protected:
-  void send(const std::vector<Event>& events) {
-    for (const Event& event : events) {
-      if (const auto* c = std::get_if<Character>(&event)) {
-        if (c->down) {
-          router_.character_down(c->value, c->held, physical_key_of(c->value));
-        } else {
-          router_.character_up(c->value, c->held, physical_key_of(c->value));
-        }
-      } else if (const auto* s = std::get_if<Special>(&event)) {
-        s->down ? router_.special_down(s->glut_key) : router_.special_up(s->glut_key);
+class Keys {
+ public:
+  void send(const std::vector<Key>& keys) {
+    for (const Key& key : keys) {
+      if (key.down) {
+        router_.key_down(key.keycode, key.keysym, key.held);
       } else {
-        const auto& w = std::get<Watched>(event);
-        const WatchedKey key = watched_key(w.keysym, w.ctrl);
-        w.down ? router_.watched_down(key) : router_.watched_up(key);
+        router_.key_up(key.keycode, key.keysym, key.held);
       }
     }
   }
@@ -73,97 +51,118 @@ class KeyRouterTest : public testing::Test {
     return entries;
   }
   Runtime& runtime() { return machine_.runtime(); }
+  ErrorPrompt& prompt() { return prompt_; }
 
+ private:
   sim::SimulatedMachine machine_;
   ErrorPrompt prompt_;
   KeyRouter router_{machine_.runtime(), prompt_};
 };
 
-TEST_F(KeyRouterTest, EveryReleaseEntersTheCodeOfItsPress) {
+TEST(KeyRouter, EveryReleaseEntersTheCodeOfItsPress) {
   struct Case {
     const char* what;
-    std::vector<Event> events;
+    std::vector<Key> keys;
     std::vector<int> entries;
   };
   const std::vector<Case> cases = {
-      {"Shift let go before the letter: 'A' down, 'a' up",
-       {Special{GLUT_KEY_SHIFT_L, true}, Character{'A', shift, true},
-        Special{GLUT_KEY_SHIFT_L, false}, Character{'a', none, false}},
+      {"Shift let go before the letter: A down, a up",
+       {{shift_key, XK_Shift_L, none, true},
+        {a_key, XK_A, none, true},
+        {shift_key, XK_Shift_L, none, false},
+        {a_key, XK_a, none, false}},
        {k::left_shift, 'A', -k::left_shift, -'A'}},
-      {"Ctrl+A: 1 down, 97 up once Ctrl is let go",
-       {Special{GLUT_KEY_CTRL_R, true}, Character{1, ctrl, true}, Special{GLUT_KEY_CTRL_R, false},
-        Character{'a', none, false}},
-       {k::right_ctrl, 'a', -k::right_ctrl, -'a'}},
-      {"Ctrl pressed while the letter is held: 'a' down, 1 up",
-       {Character{'a', none, true}, Character{1, ctrl, false}},
-       {'a', -'a'}},
-      {"Ctrl+Shift+Z is the capital",
-       {Character{26, ctrl_shift, true}, Character{26, ctrl_shift, false}},
-       {'Z', -'Z'}},
-      {"Ctrl+Enter is Enter",
-       {Character{10, ctrl, true}, Character{13, none, false}},
-       {k::enter, -k::enter}},
-      {"the Delete key",
-       {Character{127, none, true}, Character{127, none, false}},
+      {"Ctrl let go before J: Enter down, j up",
+       {{ctrl_key, XK_Control_L, none, true},
+        {j_key, XK_j, ctrl, true},
+        {ctrl_key, XK_Control_L, ctrl, false},
+        {j_key, XK_j, none, false}},
+       {k::left_ctrl, k::enter, -k::left_ctrl, -k::enter}},
+      {"Ctrl let go before Backspace: Delete down, Backspace up",
+       {{backspace_key, XK_BackSpace, ctrl, true}, {backspace_key, XK_BackSpace, none, false}},
        {k::del, -k::del}},
+      {"Ctrl pressed while Backspace is held",
+       {{backspace_key, XK_BackSpace, none, true}, {backspace_key, XK_BackSpace, ctrl, false}},
+       {k::backspace, -k::backspace}},
       {"keys held together, let go in another order",
-       {Character{'q', none, true}, Special{GLUT_KEY_F12, true}, Character{'q', none, false},
-        Special{GLUT_KEY_F12, false}},
+       {{q_key, XK_q, none, true},
+        {f12_key, XK_F12, none, true},
+        {q_key, XK_q, none, false},
+        {f12_key, XK_F12, none, false}},
        {'q', k::f12, -'q', -k::f12}},
       {"a held key repeats its press, then one release",
-       {Character{'r', none, true}, Character{'r', none, true}, Character{'R', shift, false}},
+       {{r_key, XK_r, none, true}, {r_key, XK_r, none, true}, {r_key, XK_R, none, false}},
        {'r', 'r', -'r'}},
-      {"a release whose press came before the window had the keyboard",
-       {Character{'m', none, false}},
-       {-'m'}},
-      {"lock keys from the X connection",
-       {Watched{XK_Caps_Lock, false, true}, Watched{XK_Caps_Lock, false, false},
-        Watched{XK_Scroll_Lock, false, true}, Watched{XK_Scroll_Lock, false, false}},
-       {k::caps_lock, -k::caps_lock, k::scroll_lock, -k::scroll_lock}},
-      {"Alt+Enter enters nothing, its Alt does",
-       {Special{GLUT_KEY_ALT_L, true}, Character{13, alt, true}, Character{13, alt, false},
-        Special{GLUT_KEY_ALT_L, false}},
+      {"releases whose presses came before the window had the keyboard",
+       {{m_key, XK_m, none, false}, {j_key, XK_j, ctrl, false}},
+       {-'m', -k::enter}},
+      {"Alt+Enter enters nothing, nor its release after Alt is let go",
+       {{alt_key, XK_Alt_L, none, true},
+        {enter_key, XK_Return, alt, true},
+        {alt_key, XK_Alt_L, alt, false},
+        {enter_key, XK_Return, none, false}},
        {k::left_alt, -k::left_alt}},
-      {"keys freeglut has but the runtime does not: nothing",
-       {Special{GLUT_KEY_SUPER_L, true}, Special{GLUT_KEY_SUPER_L, false},
-        Special{GLUT_KEY_NUM_LOCK, true}, Special{GLUT_KEY_NUM_LOCK, false}},
+      {"a key the runtime has no code for: nothing",
+       {{super_key, XK_Super_L, none, true}, {super_key, XK_Super_L, none, false}},
        {}},
   };
   for (const Case& c : cases) {
-    send(c.events);
-    EXPECT_EQ(ring_entries(), c.entries) << c.what;
+    Keys keys;
+    keys.send(c.keys);
+    EXPECT_EQ(keys.ring_entries(), c.entries) << c.what;
   }
 }
 
-TEST_F(KeyRouterTest, KeyThatEndsAPauseIsConsumedWithItsRelease) {
-  send({Watched{XK_Pause, false, true}, Watched{XK_Pause, false, false}, Character{'x', none, true},
-        Character{'x', none, false}, Character{'y', none, true}, Character{'y', none, false}});
-  EXPECT_EQ(ring_entries(), (std::vector<int>{'y', -'y'}));
+TEST(KeyRouter, KeyThatEndsAPauseIsConsumedWithItsRelease) {
+  Keys keys;
+  keys.send({{pause_key, XK_Pause, none, true},
+             {pause_key, XK_Pause, none, false},
+             {x_key, XK_x, none, true},
+             {x_key, XK_x, none, false},
+             {y_key, XK_y, none, true},
+             {y_key, XK_y, none, false}});
+  EXPECT_EQ(keys.ring_entries(), (std::vector<int>{'y', -'y'}));
+  EXPECT_EQ(keys.runtime().take_buffered_key(), "y");
 }
 
-TEST_F(KeyRouterTest, CtrlBreakRequestsTheStopAndEntersNoKey) {
-  send({Special{GLUT_KEY_CTRL_L, true}, Watched{XK_Pause, true, true},
-        Watched{XK_Pause, true, false}, Special{GLUT_KEY_CTRL_L, false}});
-  EXPECT_EQ(ring_entries(), (std::vector<int>{k::left_ctrl, -k::left_ctrl}));
-  EXPECT_EQ(prompt_.ask({5, "Illegal function call", 1}), ErrorChoice::stop)
+TEST(KeyRouter, CtrlBreakRequestsTheStopAndEntersNoKey) {
+  Keys keys;
+  keys.send({{ctrl_key, XK_Control_L, none, true},
+             {pause_key, XK_Pause, ctrl, true},
+             {pause_key, XK_Pause, ctrl, false},
+             {ctrl_key, XK_Control_L, ctrl, false}});
+  EXPECT_EQ(keys.ring_entries(), (std::vector<int>{k::left_ctrl, -k::left_ctrl}));
+  EXPECT_EQ(keys.prompt().ask({5, "Illegal function call", 1}), ErrorChoice::stop)
       << "a stop answers every error report at once";
-  EXPECT_TRUE(runtime().attention_flag());
+  EXPECT_TRUE(keys.runtime().attention_flag());
 }
 
-TEST_F(KeyRouterTest, ErrorBoxTakesEveryKeyPressWhileShownAndCAnswersIt) {
+TEST(KeyRouter, ErrorBoxTakesEveryKeyPressWhileShownAndCAnswersIt) {
+  Keys keys;
   ErrorChoice choice = ErrorChoice::stop;
-  std::thread game([&] { choice = prompt_.ask({9, "Subscript out of range", 30}); });
+  std::thread game([&] { choice = keys.prompt().ask({9, "Subscript out of range", 30}); });
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (prompt_.shown().report == nullptr && std::chrono::steady_clock::now() < give_up) {
+  while (keys.prompt().shown().report == nullptr && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
-  send({Character{'x', none, true}, Character{'x', none, false}, Special{GLUT_KEY_F1, true},
-        Watched{XK_Pause, false, true}, Character{'C', shift, true}, Special{GLUT_KEY_F1, false},
-        Character{'c', none, false}, Character{'z', none, true}, Character{'z', none, false}});
+  if (keys.prompt().shown().report == nullptr) {
+    keys.prompt().cancel();  // the game thread would wait for an answer for ever
+    game.join();
+    FAIL() << "the error box never showed";
+  }
+  keys.send({{x_key, XK_x, none, true},
+             {x_key, XK_x, none, false},
+             {f1_key, XK_F1, none, true},
+             {pause_key, XK_Pause, none, true},
+             {c_key, XK_C, none, true},
+             {f1_key, XK_F1, none, false},
+             {c_key, XK_c, none, false},
+             {z_key, XK_z, none, true},
+             {z_key, XK_z, none, false}});
   game.join();
   EXPECT_EQ(choice, ErrorChoice::go_on);
-  EXPECT_EQ(prompt_.shown().report, nullptr);
-  EXPECT_EQ(ring_entries(), (std::vector<int>{'z', -'z'})) << "only the key after the answer";
+  EXPECT_EQ(keys.prompt().shown().report, nullptr);
+  EXPECT_EQ(keys.ring_entries(), (std::vector<int>{'z', -'z'})) << "only the key after the answer";
 }
 
 }  // namespace

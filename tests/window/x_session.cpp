@@ -287,4 +287,20 @@ bool shows_rows(const WindowImage& image, const screen::Frame& frame, int first_
   return true;
 }
 
+FocusedWindow::FocusedWindow(const std::string& display_name) {
+  display_ = XOpenDisplay(display_name.c_str());
+  if (display_ == nullptr) throw std::runtime_error("cannot connect to " + display_name);
+  window_ = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 64, 64, 0, 0, 0);
+  XSelectInput(display_, window_, StructureNotifyMask);
+  XMapWindow(display_, window_);
+  XEvent event;
+  do {
+    XNextEvent(display_, &event);  // the focus can go only to a mapped window
+  } while (event.type != MapNotify);
+  XSetInputFocus(display_, window_, RevertToParent, CurrentTime);
+  XSync(display_, False);
+}
+
+FocusedWindow::~FocusedWindow() { XCloseDisplay(display_); }
+
 }  // namespace window_test

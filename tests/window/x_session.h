@@ -118,4 +118,19 @@ bool XClient::wait_until_shown(unsigned long window, Match pixels_match,
 bool shows_rows(const WindowImage& image, const screen::Frame& frame, int first_row, int last_row,
                 int left = 0, int top = 0, int scale = 1);
 
+// A plain window of the test's own that has the keyboard focus, so that the
+// key events the test makes go to it; for a key watch in the test process.
+class FocusedWindow {
+ public:
+  explicit FocusedWindow(const std::string& display_name);
+  FocusedWindow(const FocusedWindow&) = delete;
+  FocusedWindow& operator=(const FocusedWindow&) = delete;
+  ~FocusedWindow();
+  unsigned long id() const { return window_; }
+
+ private:
+  _XDisplay* display_ = nullptr;  // owned
+  unsigned long window_ = 0;      // the window's X id
+};
+
 }  // namespace window_test
