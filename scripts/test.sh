@@ -26,9 +26,10 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 
-# A configure that looked for GoogleTest or Google Benchmark fails here.
-configure_and_build build-without-tests -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DBUILD_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+# A configure that looked for GoogleTest or Google Benchmark fails here; as
+# nothing looks them up, CMake would call the two settings unused.
+configure_and_build build-without-tests --no-warn-unused-cli -DCMAKE_BUILD_TYPE=Release \
+  -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 rm -rf build-without-tests/staged
 DESTDIR="$PWD/build-without-tests/staged" cmake --install build-without-tests
