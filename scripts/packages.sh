@@ -1,9 +1,14 @@
-# Installs the Debian packages of debian-packages.txt that are missing.
-# Sourced by play.sh and test.sh.
-read -r -a packages <<<"$(tr '\n' ' ' <"$(dirname "${BASH_SOURCE[0]}")/debian-packages.txt")"
+#!/usr/bin/env bash
+# Installs the Debian packages named in the given lists (files of names, any
+# number a line) that are not installed yet.
+#
+# Usage: packages.sh LIST...
+set -euo pipefail
+read -r -a packages <<<"$(cat "$@" | tr '\n' ' ')"
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] ||
+    missing+=("$package")
 done
 if ((${#missing[@]})); then
   as_root=()

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -44,6 +45,49 @@ TEST(FormatSingleByTemplate, RoundsHalfAwayFromZeroOnTheSingleValue) {
                        Case{123.0f, "%123.000"}, Case{9.9999f, "10.000"}, Case{-0.5f, "-0.500"}}) {
     std::string collected;
     EXPECT_EQ(screen::format_single_by_template("##.###", c.value, 0, collected), 0);
+    EXPECT_EQ(collected, c.shown) << c.value;
+  }
+}
+
+TEST(FormatSingleByTemplate, ValuesNoFieldHoldsShowTheOverflowMarker) {
+  struct Case {
+    const char* template_text;
+    float value;
+    const char* shown;
+  };
+  // The whole digits are the exact values single precision holds: 1e20 is
+  // held as 100000002004087734272, and 2 to the power 64 is the first value
+  // whose whole part no 64-bit integer holds.
+  for (const Case c : {Case{"##.###", 1e20f, "%100000002004087734272.000"},
+                       Case{"##.###", -1e20f, "%-100000002004087734272.000"},
+                       Case{"##.###", 18446744073709551616.0f, "%18446744073709551616.000"},
+                       Case{"##.###", std::numeric_limits<float>::max(),
+                            "%340282346638528859811704183484516925440.000"},
+                       Case{"##.###", std::numeric_limits<float>::infinity(), "%inf"},
+                       Case{"##.###", -std::numeric_limits<float>::infinity(), "%-inf"},
+                       Case{"##.###", std::numeric_limits<float>::quiet_NaN(), "%nan"},
+                       Case{"###", std::numeric_limits<float>::infinity(), "%inf"},
+                       Case{"#.####", -std::numeric_limits<float>::quiet_NaN(), "%nan"}}) {
+    std::string collected;
+    EXPECT_EQ(screen::format_single_by_template(c.template_text, c.value, 0, collected), 0);
+    EXPECT_EQ(collected, c.shown) << c.template_text << " with " << c.value;
+  }
+}
+
+TEST(FormatSingleByTemplate, DecimalsBeyondAnyIntegerScaleComeFromTheExactExpansion) {
+  struct Case {
+    float value;
+    const char* shown;
+  };
+  // 0.1f is held as 0.100000001490116119384765625; the smallest subnormal,
+  // about 1.4e-45, rounds to zero at any of these decimals.
+  for (const Case c : {Case{0.1f, "0.10000000149011611938"},
+                       Case{0.999999940395355224609375f, "0.99999994039535522461"},
+                       Case{std::numeric_limits<float>::denorm_min(), "0.00000000000000000000"},
+                       Case{-std::numeric_limits<float>::denorm_min(), "0.00000000000000000000"}}) {
+    std::string collected;
+    EXPECT_EQ(screen::format_single_by_template("#.####################", c.value, 0, collected),
+              0);
     EXPECT_EQ(collected, c.shown) << c.value;
   }
 }
