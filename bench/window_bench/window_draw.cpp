@@ -10,7 +10,8 @@
 // and for comparison the frame drawn with glDrawPixels. Processor time
 // counts every thread of the process, the renderer's own included; the
 // program itself runs the renderer without worker threads, as
-// LP_NUM_THREADS=0 does here. The display must take a 1440 x 1080 window.
+// LP_NUM_THREADS=0 does here. At 2.25 times the window is larger than
+// window_xvfb.sh's screen: the server then copies only the part on it.
 //
 // Usage: [LP_NUM_THREADS=0] window_draw [FRAMES]   (300)
 #include <GL/freeglut.h>

@@ -28,9 +28,9 @@ struct WindowRectangle {
 };
 
 // How the window samples the page it scales: nearest shows the page pixel
-// under a window pixel's centre; linear blends the two nearest rows of the
-// page at its whole factor, whose rows lie at most one window row apart when
-// it is magnified.
+// under a window pixel's centre; linear blends the two pixel rows of the
+// page (at its whole factor) around the centre, which at a magnification
+// reaches at most one window row past what nearest would show.
 enum class Sampling { nearest, linear };
 
 // Every window pixel of the page area that shows a pixel of the span's rows:
