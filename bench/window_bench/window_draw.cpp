@@ -1,12 +1,17 @@
 // The processor time of one window redraw, several ways, under the OpenGL
-// the display offers (Mesa's software renderer under Xvfb): a new 640 x 480
-// frame uploaded with glTexSubImage2D and drawn as a textured quad, a
-// repaint of the texture already uploaded (an expose), the same frame drawn
-// with glDrawPixels, and the window's own update of a frame that changed two
-// cell rows (rows 2 and 21, as at the prompt): those rows uploaded, drawn
-// under a scissor and copied to the window. Processor time counts every
-// thread of the process, the renderer's own included; the program itself
-// runs the renderer without worker threads, as LP_NUM_THREADS=0 does here.
+// the display offers (Mesa's software renderer under Xvfb), through the
+// window's own painter: a new 640 x 480 frame uploaded and the window
+// repainted, a repaint of the texture already uploaded (an expose), and a
+// frame that changed two cell rows (rows 2 and 21, as at the prompt) shown
+// as the window shows it (those rows uploaded, drawn under a scissor and
+// copied to the window; a repaint where the painter cannot show rows
+// alone); the last two again at 1.5 and 2.25 times the page (nearest pixels
+// to the whole factor, linear filtering for the rest) and at half of it;
+// and for comparison the frame drawn with glDrawPixels. Processor time
+// counts every thread of the process, the renderer's own included; the
+// program itself runs the renderer without worker threads, as
+// LP_NUM_THREADS=0 does here. At 2.25 times the window is larger than
+// window_xvfb.sh's screen: the server then copies only the part on it.
 //
 // Usage: [LP_NUM_THREADS=0] window_draw [FRAMES]   (300)
 #include <GL/freeglut.h>
@@ -17,15 +22,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "screen/frame.h"
 #include "screen/window/page_painter.h"
-#include "screen/window/textured_quad.h"
 
 namespace {
 
-constexpr int width = 640, height = 480;
+using screen::Frame;
 
 double processor_seconds() {
   rusage usage{};
@@ -38,19 +43,26 @@ double processor_seconds() {
 
 // Runs draw for each of the frames and prints its cost per frame; draw
 // shows the frame in the window.
-void measure(const char* name, int frames, std::vector<std::uint32_t>& pixels,
-             const std::function<void()>& draw) {
+void measure(const std::string& name, int frames, Frame& frame, const std::function<void()>& draw) {
   const double processor_before = processor_seconds();
   const auto wall_before = std::chrono::steady_clock::now();
-  for (int frame = 0; frame < frames; ++frame) {
-    pixels[static_cast<std::size_t>(frame)] ^= 0x00FFFFFFu;  // every frame differs
+  for (int shown = 0; shown < frames; ++shown) {
+    frame.pixels[static_cast<std::size_t>(shown)] ^= 0x00FFFFFFu;  // every frame differs
     draw();
     glFinish();
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_before).count();
-  std::printf("%-34s %8.3f ms processor %8.3f ms wall per frame\n", name,
+  std::printf("%-40s %8.3f ms processor %8.3f ms wall per frame\n", name.c_str(),
               (processor_seconds() - processor_before) * 1e3 / frames, wall * 1e3 / frames);
+}
+
+int reshaped_width = 0, reshaped_height = 0;  // the size freeglut last reported
+
+// Resizes the window and waits until the server has done it.
+void resize_window(int width, int height) {
+  glutReshapeWindow(width, height);
+  while (reshaped_width != width || reshaped_height != height) glutMainLoopEvent();
 }
 
 }  // namespace
@@ -59,47 +71,45 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::atoi(argv[1]) : 300;
   glutInit(&argc, argv);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
-  glutInitWindowSize(width, height);
+  glutInitWindowSize(Frame::width, Frame::height);
   glutCreateWindow("Draw");
   glutDisplayFunc([] {});  // the measured draws are made outside freeglut's loop
+  glutReshapeFunc([](int width, int height) {
+    reshaped_width = width;
+    reshaped_height = height;
+  });
   for (int pass = 0; pass < 20; ++pass) glutMainLoopEvent();  // mapped and exposed
 
-  std::vector<std::uint32_t> pixels(width * height, 0xFFAAAAAAu);
-  GLuint texture = 0;
-  glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-               nullptr);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-
-  glEnable(GL_TEXTURE_2D);
-  measure("texture upload + quad", frames, pixels, [&] {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-                    pixels.data());
-    screen::window::draw_textured_quad();
-    glutSwapBuffers();
-  });
-  measure("quad of the texture (repaint)", frames, pixels, [] {
-    screen::window::draw_textured_quad();
-    glutSwapBuffers();
-  });
-  glDisable(GL_TEXTURE_2D);
-  measure("glDrawPixels", frames, pixels, [&] {
+  Frame frame;
+  measure("glDrawPixels", frames, frame, [&] {
     glRasterPos2f(-1, 1);
     glPixelZoom(1, -1);
-    glDrawPixels(width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+    glDrawPixels(Frame::width, Frame::height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 frame.pixels.data());
     glutSwapBuffers();
   });
 
   screen::window::PagePainter painter;
   painter.create();
-  screen::Frame frame;
-  const std::vector<screen::window::RowSpan> changed = {{2, 2}, {21, 21}};
-  measure("two rows: upload, draw, copy", frames, frame.pixels, [&] {
-    for (const auto span : changed) painter.upload_rows(frame, span);
-    painter.update_rows(changed, width, height);
+  measure("frame upload + repaint", frames, frame, [&] {
+    painter.upload_all(frame);
+    painter.repaint();
   });
+  const std::vector<screen::window::RowSpan> changed = {{2, 2}, {21, 21}};
+  struct Size {
+    const char* name;
+    int width, height;
+  };
+  for (const Size size : {Size{"1x", 640, 480}, Size{"1.5x", 960, 720}, Size{"2.25x", 1440, 1080},
+                          Size{"0.5x", 320, 240}}) {
+    resize_window(size.width, size.height);
+    painter.resize(size.width, size.height);
+    measure(std::string("repaint (expose), ") + size.name, frames, frame,
+            [&] { painter.repaint(); });
+    measure(std::string("two rows as the window shows them, ") + size.name, frames, frame, [&] {
+      for (const auto span : changed) painter.upload_rows(frame, span);
+      if (!painter.update_rows(changed)) painter.repaint();
+    });
+  }
   return 0;
 }

@@ -1,7 +1,8 @@
 // The window thread: freeglut callbacks, the 8 ms timer, the texture.
 // Supports: taking the newest frame on the timer and showing only the cell
-// rows it changed (uploading and drawing those alone); repainting everything
-// on expose, resize and when the error box comes or goes; an idle tick makes
+// rows it changed (uploading and drawing those alone) where the painter can;
+// repainting everything on expose, resize, when the error box comes or goes
+// and where the painter cannot show rows alone; an idle tick makes
 // no OpenGL call and posts no redisplay; no freeglut call after the window
 // is closed or the loop is left.
 // Does not support: full-screen mode, the mouse.
@@ -48,8 +49,6 @@ class WindowSession {
   XKeyWatch& key_watch_;
   KeyRouter router_;
   PagePainter painter_;
-  int window_width_ = Frame::width;    // client area, pixels
-  int window_height_ = Frame::height;  // client area, pixels
   bool texture_stale_ = true;          // the whole texture must be uploaded again
   PageImage texture_page_;             // the page the texture holds under the box
   bool window_gone_ = false;           // closed: no freeglut call may follow
@@ -97,7 +96,7 @@ void WindowSession::create(int& argc, char** argv) {
 
 void WindowSession::display() {
   if (texture_stale_) upload_all();
-  painter_.repaint(window_width_, window_height_);
+  painter_.repaint();
 }
 
 void WindowSession::upload_all() {
@@ -112,8 +111,7 @@ void WindowSession::upload_all() {
 }
 
 void WindowSession::reshape(int width, int height) {
-  window_width_ = width;
-  window_height_ = height;
+  painter_.resize(width, height);
   glutPostRedisplay();
 }
 
@@ -141,11 +139,7 @@ void WindowSession::follow_newest_frame() {
   if (spans.empty()) return;
   for (const RowSpan span : spans) painter_.upload_rows(frames.front(), span);
   texture_page_ = frames.front_page();
-  if (painter_.can_update_rows()) {
-    painter_.update_rows(spans, window_width_, window_height_);
-  } else {
-    glutPostRedisplay();
-  }
+  if (!painter_.update_rows(spans)) glutPostRedisplay();
 }
 
 void WindowSession::follow_error_box() {

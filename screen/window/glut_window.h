@@ -1,8 +1,9 @@
 #pragma once
 // The window: freeglut's event loop on the calling thread, showing the
 // newest frame and taking keys to the runtime.
-// Supports: one 640 x 480 window titled "Untitled", scaled to fit with
-// nearest-neighbour pixels and black bars when resized; drawing only the
+// Supports: one 640 x 480 window titled "Untitled", scaled to fit between
+// black bars when resized, with nearest pixels at whole factors and every
+// stroke kept at the same weight at other factors; drawing only the
 // cell rows a newer frame changed, and everything when the window needs
 // repainting; the error box over the page; closing the window as a stop
 // request; leaving the loop once the platform's end_process has been called.

@@ -33,11 +33,15 @@ std::vector<RowSpan> changed_row_spans(const PageImage& before, const PageImage&
   return spans;
 }
 
-WindowRectangle span_on_window(RowSpan span, PageArea area) {
+WindowRectangle span_on_window(RowSpan span, PageArea area, Sampling sampling) {
   // Window rows counted down from the area's top edge, where the page's
   // first pixel row is drawn.
-  const int top = (span.first_row - 1) * glyph_height * area.height / Frame::height;
-  const int bottom = divide_rounding_up(span.last_row * glyph_height * area.height, Frame::height);
+  int top = (span.first_row - 1) * glyph_height * area.height / Frame::height;
+  int bottom = divide_rounding_up(span.last_row * glyph_height * area.height, Frame::height);
+  if (sampling == Sampling::linear) {
+    top = std::max(top - 1, 0);
+    bottom = std::min(bottom + 1, area.height);
+  }
   return {area.x, area.y + area.height - bottom, area.width, bottom - top};
 }
 

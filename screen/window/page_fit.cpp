@@ -2,6 +2,8 @@
 // whole-pixel scaling.
 #include "screen/window/page_fit.h"
 
+#include <algorithm>
+
 #include "screen/frame.h"
 
 namespace screen::window {
@@ -18,6 +20,15 @@ PageArea fit_page(int window_width, int window_height) {
   area.x = (window_width - area.width) / 2;
   area.y = (window_height - area.height) / 2;
   return area;
+}
+
+int whole_factor(PageArea area) {
+  return std::min(area.width / Frame::width, area.height / Frame::height);
+}
+
+bool at_whole_factor(PageArea area) {
+  const int factor = whole_factor(area);
+  return factor > 0 && area.width == factor * Frame::width && area.height == factor * Frame::height;
 }
 
 }  // namespace screen::window

@@ -1,6 +1,7 @@
 #pragma once
 // Where the page goes in a window of any size: scaled to fit, aspect kept,
-// centred between black bars.
+// centred between black bars; and how the scale splits into a whole factor
+// and a rest.
 // Supports: any window size, scaling up or down (fractional scales too).
 // Does not support: rounding the scale to whole pixels.
 namespace screen::window {
@@ -14,5 +15,13 @@ struct PageArea {
 
 // The largest 4:3 area that fits a window of this size, centred.
 PageArea fit_page(int window_width, int window_height);
+
+// The largest whole factor by which the page fits in the area: 0 when the
+// area is smaller than the page.
+int whole_factor(PageArea area);
+
+// True when the area is exactly the page at its whole factor, where nearest
+// pixels show every pixel of the page as a square of the same size.
+bool at_whole_factor(PageArea area);
 
 }  // namespace screen::window

@@ -2,12 +2,19 @@
 // The page texture and what the window shows of it: every pixel (expose,
 // resize, the error box) or only the rows a new frame changed.
 // Supports: uploading all of a frame or parts of it; repainting the window
-// (clear, the page scaled into its fitted area, swap); updating only given
-// rows where GLX_MESA_copy_sub_buffer exists: they are drawn into the back
-// buffer and only they are copied to the window, so nothing else of the
-// back buffer is relied on.
-// Does not support: updating rows without that extension (can_update_rows()
-// is false and the caller repaints instead); more than one window.
+// (clear, the page scaled into its fitted area, swap); scaling by whole
+// factors with nearest pixels, by other factors of 1 and more with nearest
+// pixels up to the whole factor and linear filtering for the rest, and
+// below 1 by averaging over mipmap levels, so that no stroke of a glyph is
+// lost or drawn thicker than another; updating only given rows where
+// GLX_MESA_copy_sub_buffer exists: they are drawn into the back buffer and
+// only they are copied to the window, so nothing else of the back buffer is
+// relied on, and only once the back buffer is known to have the window's
+// size.
+// Does not support: updating rows without that extension, right after a
+// resize, before the back buffer's size is confirmed, or with the page
+// smaller than 640 x 480 (update_rows then returns false and the caller
+// repaints instead); more than one window.
 #include <GL/gl.h>
 
 #include <vector>
@@ -21,8 +28,9 @@ namespace screen::window {
 
 class PagePainter {
  public:
-  // Makes the texture and sets the drawing state up; the window's context
-  // must be current, now and at every later call.
+  // Makes the texture and sets the drawing state up for a window of
+  // 640 x 480; the window's context must be current, now and at every later
+  // call.
   void create();
 
   // The frame's pixels in the given cells, whole rows, or all, into the texture.
@@ -30,27 +38,43 @@ class PagePainter {
   void upload_rows(const Frame& frame, RowSpan span);
   void upload_all(const Frame& frame);
 
+  // The window's client size as the window system reports it; nothing is
+  // shown in parts until the next repaint.
+  void resize(int window_width, int window_height);
   // Black bars and the page in its fitted area, all of the window, swapped in.
-  void repaint(int window_width, int window_height);
-  // True where update_rows can be used.
-  bool can_update_rows() const { return copy_sub_buffer_ != nullptr; }
-  // Draws the spans' rows from the texture and shows only them.
-  void update_rows(const std::vector<RowSpan>& spans, int window_width, int window_height);
+  void repaint();
+  // Draws the spans' rows from the texture and shows only them. False, with
+  // nothing shown, where that cannot be done now: the caller repaints.
+  bool update_rows(const std::vector<RowSpan>& spans);
 
  private:
   // glXCopySubBufferMESA: display, drawable, then x, y (bottom), width, height.
   using CopySubBuffer = void (*)(_XDisplay*, unsigned long, int, int, int, int);
 
   // Clears the window, draws the page into its area and swaps.
-  void paint_all(int window_width, int window_height);
+  void paint_all();
+  // Binds the texture the window samples for the area, with its filters,
+  // having brought the given rows of it up to date from the page texture.
+  void bind_page_for(PageArea area, RowSpan rows);
+  // Draws the page's rows into the page texture at the given whole factor.
+  void draw_scaled_rows(int factor, RowSpan rows);
+  // True when the back buffer is known to have the window's size.
+  bool back_buffer_has_window_size() const;
 
   GLuint texture_ = 0;                       // the page, 640 x 480, top row first
+  GLuint scaled_texture_ = 0;                // the page at scaled_factor_, top row first
+  GLuint scaled_framebuffer_ = 0;            // draws into scaled_texture_
+  int scaled_factor_ = 0;                    // scaled_texture_'s factor, 0 before it is made
   CopySubBuffer copy_sub_buffer_ = nullptr;  // null where the extension is missing
   _XDisplay* display_ = nullptr;             // freeglut's connection
   unsigned long drawable_ = 0;               // the window's GLX drawable
-  bool shown_in_parts_ = false;              // rows were copied since the last swap
-  int painted_width_ = 0;                    // the window's width at the last repaint
-  int painted_height_ = 0;                   // and its height
+  int window_width_ = Frame::width;          // the window's client area, pixels
+  int window_height_ = Frame::height;        // and its height
+  int painted_width_ = Frame::width;         // the window's width at the last repaint
+  int painted_height_ = Frame::height;       // and its height
+  bool repaint_due_ = true;                  // resized, or not painted yet
+  bool drawn_since_swap_ = false;            // the back buffer was drawn into after the swap
+  bool size_confirmed_ = false;              // the back buffer has the painted size
 };
 
 }  // namespace screen::window
