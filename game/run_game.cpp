@@ -48,6 +48,13 @@ void run_game(screen::Runtime& runtime) {
 }
 
 void start_up(Game& game) {
+  set_up_state_and_page(game);
+  print_introduction(game);
+  wait_for_key(game);
+  start_countdown(game);
+}
+
+void set_up_state_and_page(Game& game) {
   screen::Runtime& runtime = game.runtime;
   GameState& state = game.state;
   state.location = 1;
@@ -70,11 +77,12 @@ void start_up(Game& game) {
     set_exit_text(game, index, exit_text_table[static_cast<std::size_t>(index - 1)]);
     checkpoint(runtime);
   }
-  print_introduction(game);
-  wait_for_key(game);
-  state.deadline_time =
-      runtime.read_seconds_of_day(millisecond_accuracy) + state.time_limit_seconds;
-  checkpoint(runtime);
+}
+
+void start_countdown(Game& game) {
+  game.state.deadline_time =
+      game.runtime.read_seconds_of_day(millisecond_accuracy) + game.state.time_limit_seconds;
+  checkpoint(game.runtime);
 }
 
 }  // namespace game

@@ -14,18 +14,15 @@ constexpr int countdown_row = 2;
 constexpr int countdown_column = 32;
 constexpr std::size_t countdown_width = 11;
 
-// The state start-up would give, for sessions that skip the introduction.
+// Start-up without its introduction: the state's values and the page, then
+// the session's deadline or, without one, the countdown started now.
 void set_up_without_introduction(game::Game& game, const EditorSession& session) {
-  screen::Runtime& runtime = game.runtime;
-  runtime.set_screen_mode(12);
-  runtime.set_text_colors(7, 0);
-  for (int index = 1; index <= game::location_count; ++index) {
-    game::set_exit_text(game, index, game::exit_text_table[static_cast<std::size_t>(index - 1)]);
+  game::set_up_state_and_page(game);
+  if (session.deadline_time) {
+    game.state.deadline_time = *session.deadline_time;
+  } else {
+    game::start_countdown(game);
   }
-  game.state.has_sword = 1;
-  game.state.time_limit_seconds = 600;
-  game.state.deadline_time =
-      session.deadline_time.value_or(runtime.read_seconds_of_day(0.001) + 600);
 }
 
 // One turn's page, as the turn loop and the command handler draw it.
