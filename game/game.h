@@ -43,5 +43,8 @@ void start_up(Game& game);
 // deadline, the time limit from now.
 void set_up_state_and_page(Game& game);
 void start_countdown(Game& game);
+// The turn loop's drawing: the page cleared, the turn screen and the
+// location's description, leaving the cursor where the prompt goes.
+void draw_turn(Game& game);
 
 }  // namespace game

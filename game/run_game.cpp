@@ -27,17 +27,21 @@ void print_introduction(Game& game) {
 [[noreturn]] void run_turns(Game& game) {
   for (;;) {
     checkpoint(game.runtime);
-    game.runtime.clear_screen();
-    checkpoint(game.runtime);
-    draw_turn_screen(game);
-    describe_location(game);
-    checkpoint(game.runtime);
+    draw_turn(game);
     handle_command(game);
     checkpoint(game.runtime);
   }
 }
 
 }  // namespace
+
+void draw_turn(Game& game) {
+  game.runtime.clear_screen();
+  checkpoint(game.runtime);
+  draw_turn_screen(game);
+  describe_location(game);
+  checkpoint(game.runtime);
+}
 
 void run_game_thread(screen::Runtime& runtime) { run_game(runtime); }
 

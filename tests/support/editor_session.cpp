@@ -1,10 +1,9 @@
 #include "tests/support/editor_session.h"
 
 #include "game/checkpoint.h"
-#include "game/locations.h"
+#include "game/command_table.h"
 #include "game/printing.h"
 #include "game/read_command_line.h"
-#include "game/turn_screen.h"
 #include "tests/support/pages.h"
 
 namespace sim {
@@ -27,10 +26,8 @@ void set_up_without_introduction(game::Game& game, const EditorSession& session)
 
 // One turn's page, as the turn loop and the command handler draw it.
 void draw_turn_with_prompt(game::Game& game) {
-  game.runtime.clear_screen();
-  game::draw_turn_screen(game);
-  game::describe_location(game);
-  game::print_without_ending_line(game, "> ");
+  game::draw_turn(game);
+  game::print_without_ending_line(game, game::prompt);
 }
 
 std::vector<std::string> drain_buffered_keys(screen::Runtime& runtime) {
