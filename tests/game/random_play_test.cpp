@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "screen/key_codes.h"
-#include "screen/text.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/pages.h"
 #include "tests/support/player.h"
@@ -111,8 +110,9 @@ WayOut way_out_of(const screen::PageImage& drawn, std::chrono::nanoseconds end_t
   const std::string page = drawn.to_string();
   if (page == sim::sword_ending_page(true)) return WayOut::sword;
   if (page == sim::run_away_ending_page()) return WayOut::run_away;
-  if (page == sim::time_out_page()) return WayOut::time_out;
-  const std::string command = screen::trim_leading_spaces(sim::command_shown(drawn));
+  if (page == sim::time_out_page(true)) return WayOut::time_out;
+  const std::string shown = sim::command_shown(drawn);
+  const std::string command = shown.substr(std::min(shown.size(), shown.find_first_not_of(' ')));
   const bool quit_word =
       std::find(quit_words.begin(), quit_words.end(), command) != quit_words.end();
   if (is_turn_page(drawn) && quit_word && drawn.row_text(30).starts_with(sim::program_end_prompt)) {

@@ -1,5 +1,7 @@
 #include "tests/support/editor_session.h"
 
+#include <gtest/gtest.h>
+
 #include "game/checkpoint.h"
 #include "game/command_table.h"
 #include "game/printing.h"
@@ -72,6 +74,23 @@ EditorSessionResult run_editor_session(SimulatedMachine& machine, const EditorSe
   });
   result.state = game.state;
   return result;
+}
+
+EditorSessionResult run_editor_typing(SimulatedMachine& machine, std::string_view typed,
+                                      std::optional<double> deadline) {
+  machine.type(Milliseconds(1000), typed);
+  EditorSession session;
+  session.deadline_time = deadline;
+  return run_editor_session(machine, session);
+}
+
+FirstPass first_pass_of(const SimulatedMachine& machine, Nanoseconds entered_at) {
+  const auto passes = pass_frames(machine, entered_at, machine.now());
+  if (passes.size() < 2 || passes[1].by_display_side) {
+    ADD_FAILURE() << "the call ran " << passes.size() << " passes, the second one not at once";
+    return {};
+  }
+  return {passes[1].time - pass_period, passes[0].time};
 }
 
 std::vector<RecordedFrame> pass_frames(const SimulatedMachine& machine, Nanoseconds from,

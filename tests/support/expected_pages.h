@@ -36,6 +36,6 @@ inline constexpr std::array<DescriptionRows, 9> description_rows = {{
 std::string clumsy_swing_page();
 std::string sword_ending_page(bool with_prompt);
 std::string run_away_ending_page();
-std::string time_out_page();
+std::string time_out_page(bool with_prompt);
 
 }  // namespace sim
