@@ -100,6 +100,15 @@ bool typed_text_is_letters_and_spaces(const screen::PageImage& page, int prompt)
   return page.row_text(prompt).starts_with("> ");
 }
 
+// The simulated machine plays on one thread, so ThreadSanitizer has no
+// second thread to watch here and only slows the play down; its build plays
+// the first three streams, every other build all of them.
+#if defined(__SANITIZE_THREAD__)
+constexpr int seeds = 3;
+#else
+constexpr int seeds = 16;
+#endif
+
 enum class WayOut { quit, sword, run_away, time_out, stop, unknown };
 
 // Judged by the page the game drew last: a key pressed within a frame of the
@@ -122,7 +131,6 @@ WayOut way_out_of(const screen::PageImage& drawn, std::chrono::nanoseconds end_t
 }
 
 TEST(RandomPlay, SeededKeyStreamsKeepTheGameOnTheRoadAndEndOnlyByItsWaysOut) {
-  constexpr int seeds = 16;
   constexpr int keys_per_stream = 5000;
   long keys_played = 0;
   long turns = 0;
