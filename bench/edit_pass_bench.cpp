@@ -1,115 +1,101 @@
-// One pass of the timed line editor without its sleep, on the real runtime:
-// the page restored from the spare page, the typed text printed as a line,
-// the countdown worked out and printed, and the frame built (snapshot and
-// render). Its budget is one period of 30 passes a second, 33.3 ms;
-// BM_fill_frame in frame_bench.cpp, the plain full-frame write, runs beside
-// it as the measure for the frame build.
+// One pass of the timed line editor, the game's own run_edit_pass on the real
+// runtime: the page restored from the spare page, the typed text printed at
+// the prompt, the countdown worked out and printed, and the frame presented.
+// Its budget is one period of 30 passes a second, 33.3 ms. The clock moves
+// only by the time the pass asks to sleep, so the rate limit costs no real
+// waiting. BM_edit_pass renders each frame into pixels as the window does;
+// BM_edit_pass_without_render drops it, so the difference is the render.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <thread>
 
-#include "game/countdown.h"
+#include "game/command_table.h"
+#include "game/game.h"
+#include "game/printing.h"
+#include "game/read_command_line.h"
 #include "screen/frame.h"
 #include "screen/page_image.h"
 #include "screen/runtime.h"
-#include "screen/text.h"
 
 namespace {
 
-constexpr int shown_page = 0;
-constexpr int spare_page = 1;
-
-// A platform that never sleeps: a steady clock, frames dropped unseen.
-class DoNothingPlatform final : public screen::Platform {
+// A platform on a clock that the sleeps alone advance; frames are rendered
+// or dropped.
+class PassPlatform final : public screen::Platform {
  public:
-  std::chrono::nanoseconds monotonic_time() override {
-    return std::chrono::steady_clock::now().time_since_epoch();
-  }
+  explicit PassPlatform(bool render) : render_(render) {}
+
+  std::chrono::nanoseconds monotonic_time() override { return slept_; }
   std::int64_t wall_milliseconds_of_day() override { return 12 * 3'600'000; }
-  void sleep_for(std::chrono::nanoseconds) override {}
-  void show_frame(const screen::PageImage&) override {}
+  void sleep_for(std::chrono::nanoseconds duration) override { slept_ += duration; }
+  void show_frame(const screen::PageImage& image) override {
+    if (!render_) return;
+    screen::render_frame(image, frame_);
+    benchmark::DoNotOptimize(frame_.pixels.data());
+    benchmark::ClobberMemory();
+  }
   screen::ErrorChoice report_runtime_error(int, std::string_view, int) override {
     return screen::ErrorChoice::go_on;
   }
   void end_process(int) override {}
+
+ private:
+  const bool render_;                 // render each frame, or drop it
+  std::chrono::nanoseconds slept_{};  // the clock: the sum of the sleeps
+  screen::Frame frame_;               // the latest frame rendered
 };
 
-// A runtime whose page holds a turn-like page with the prompt on row 21,
-// saved to the spare page as the editor's entry does.
-struct EditorPage {
-  DoNothingPlatform platform;         // the runtime's seam
+// The game at location 1 with 21 letters typed after the prompt, the editor
+// entered and its first pass done, so that display is manual and every pass
+// presents its own frame.
+struct EditorAtWork {
+  PassPlatform platform;              // the runtime's seam
   screen::Runtime runtime{platform};  // page, cursor and clock
-  double deadline_time = 0;           // ten minutes after set-up
+  game::Game game{runtime, {}};       // the state the pass reads
+  game::PromptPosition prompt;        // where the text is printed
+  std::string typed_text = "EXAMINE THE SWORD NOW";
 
-  EditorPage() {
-    runtime.set_screen_mode(12);
-    runtime.set_text_colors(7, 0);
-    for (int row = 3; row <= 19; ++row) {
-      runtime.set_cursor_position(row, 1);
-      runtime.print_string(std::string(74, static_cast<char>('A' + row)), true);
-    }
-    runtime.set_cursor_position(20, 1);
-    runtime.print_string("You are standing at the crossroads in a small farming community.", true);
-    runtime.print_string("> ", false);
-    runtime.copy_screen_page(shown_page, spare_page);
-    deadline_time = runtime.read_seconds_of_day(0.001) + 600;
+  explicit EditorAtWork(bool render) : platform(render) {
+    game::set_up_state_and_page(game);
+    game::draw_turn(game);
+    game::print_without_ending_line(game, game::prompt);
+    prompt = game::start_editing(game);
+    // The first pass hands display over from the display side, which
+    // acknowledges it at its next frame build.
+    std::atomic<bool> handed_over{false};
+    std::thread display_side([&] {
+      while (!handed_over.load(std::memory_order_acquire)) {
+        runtime.display_tick();
+        std::this_thread::yield();
+      }
+    });
+    pass();
+    handed_over.store(true, std::memory_order_release);
+    display_side.join();
+  }
+
+  // The countdown starts afresh before every pass: ten minutes of passes,
+  // or the wait for the display side, would otherwise run the time out.
+  void pass() {
+    game::start_countdown(game);
+    benchmark::DoNotOptimize(game::run_edit_pass(game, prompt, typed_text));
   }
 };
-
-constexpr std::string_view typed_text = "EXAMINE THE SWORD NOW";  // 21 characters
-
-// The drawing of one pass, as the editor and its countdown do it.
-void draw_pass(EditorPage& page) {
-  screen::Runtime& runtime = page.runtime;
-  runtime.copy_screen_page(spare_page, shown_page);
-  runtime.set_cursor_position(21, 3);
-  runtime.wrap_before_print(typed_text);
-  runtime.print_string(typed_text, false);
-  runtime.print_string(screen::empty_line_string, true);
-  benchmark::DoNotOptimize(runtime.pop_key_event());
-  const auto left =
-      game::milliseconds_left(page.deadline_time, runtime.read_seconds_of_day(0.001), 600);
-  runtime.set_cursor_position(2, 32);
-  runtime.print_string(game::countdown_text(left), true);
-}
-
-// The frame build of one pass: the page's snapshot, drawn into pixels.
-void build_frame(const EditorPage& page, screen::PageImage& image, screen::Frame& frame) {
-  page.runtime.text_screen().shown().snapshot(image);
-  screen::render_frame(image, frame);
-  benchmark::DoNotOptimize(frame.pixels.data());
-  benchmark::ClobberMemory();
-}
 
 void BM_edit_pass(benchmark::State& state) {
-  EditorPage page;
-  screen::PageImage image;
-  screen::Frame frame;
-  for (auto _ : state) {
-    draw_pass(page);
-    build_frame(page, image, frame);
-  }
+  EditorAtWork editor(true);
+  for (auto _ : state) editor.pass();
 }
 BENCHMARK(BM_edit_pass);
 
-void BM_edit_pass_drawing_only(benchmark::State& state) {
-  EditorPage page;
-  for (auto _ : state) {
-    draw_pass(page);
-    benchmark::ClobberMemory();
-  }
+void BM_edit_pass_without_render(benchmark::State& state) {
+  EditorAtWork editor(false);
+  for (auto _ : state) editor.pass();
 }
-BENCHMARK(BM_edit_pass_drawing_only);
-
-void BM_edit_pass_frame_build(benchmark::State& state) {
-  EditorPage page;
-  draw_pass(page);
-  screen::PageImage image;
-  screen::Frame frame;
-  for (auto _ : state) build_frame(page, image, frame);
-}
-BENCHMARK(BM_edit_pass_frame_build);
+BENCHMARK(BM_edit_pass_without_render);
 
 }  // namespace

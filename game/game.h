@@ -38,5 +38,13 @@ void run_game(screen::Runtime& runtime);
 // Start-up, the first part of run_game: the state's values, the page, the
 // introduction, its key and the deadline.
 void start_up(Game& game);
+// The parts of start-up before the introduction and after its key: the
+// state's starting values on a cleared light-grey-on-black page, and the
+// deadline, the time limit from now.
+void set_up_state_and_page(Game& game);
+void start_countdown(Game& game);
+// The turn loop's drawing: the page cleared, the turn screen and the
+// location's description, leaving the cursor where the prompt goes.
+void draw_turn(Game& game);
 
 }  // namespace game

@@ -6,14 +6,14 @@
 #include <source_location>
 #include <string_view>
 
+#include "game/checkpoint.h"
 #include "game/game.h"
 
 namespace game {
 
-void print_line(Game& game, std::string_view text,
-                std::source_location step = std::source_location::current());
+void print_line(Game& game, std::string_view text, Step step = std::source_location::current());
 void print_without_ending_line(Game& game, std::string_view text,
-                               std::source_location step = std::source_location::current());
-void print_empty_line(Game& game, std::source_location step = std::source_location::current());
+                               Step step = std::source_location::current());
+void print_empty_line(Game& game, Step step = std::source_location::current());
 
 }  // namespace game

@@ -50,35 +50,46 @@ std::string edit(const std::string& typed_text, int key_code) {
 
 }  // namespace
 
-std::string read_command_line(Game& game) {
+PromptPosition start_editing(Game& game) {
   screen::Runtime& runtime = game.runtime;
-  std::string typed_text;
-  const int prompt_column = runtime.get_cursor_column();
+  PromptPosition prompt;
+  prompt.column = runtime.get_cursor_column();
   checkpoint(runtime);
-  const int prompt_row = runtime.get_cursor_row();
+  prompt.row = runtime.get_cursor_row();
   checkpoint(runtime);
   runtime.copy_screen_page(shown_page, spare_page);
   checkpoint(runtime);
   flush_key_stores(game);
+  return prompt;
+}
 
+int run_edit_pass(Game& game, PromptPosition prompt, std::string& typed_text) {
+  screen::Runtime& runtime = game.runtime;
+  runtime.limit_loop_rate(passes_per_second);
+  checkpoint(runtime);
+  runtime.copy_screen_page(spare_page, shown_page);
+  checkpoint(runtime);
+  runtime.set_cursor_position(prompt.row, prompt.column);
+  checkpoint(runtime);
+  print_line(game, typed_text);
+  const int key_code = runtime.pop_key_event();
+  checkpoint(runtime);
+  typed_text = edit(typed_text, key_code);
+  checkpoint(runtime);
+  show_time_left(game);
+  runtime.present_frame_manually();
+  checkpoint(runtime);
+  return key_code;
+}
+
+std::string read_command_line(Game& game) {
+  screen::Runtime& runtime = game.runtime;
+  std::string typed_text;
+  const PromptPosition prompt = start_editing(game);
   int key_code = 0;
   do {
-    runtime.limit_loop_rate(passes_per_second);
-    checkpoint(runtime);
-    runtime.copy_screen_page(spare_page, shown_page);
-    checkpoint(runtime);
-    runtime.set_cursor_position(prompt_row, prompt_column);
-    checkpoint(runtime);
-    print_line(game, typed_text);
-    key_code = runtime.pop_key_event();
-    checkpoint(runtime);
-    typed_text = edit(typed_text, key_code);
-    checkpoint(runtime);
-    show_time_left(game);
-    runtime.present_frame_manually();
-    checkpoint(runtime);
+    key_code = run_edit_pass(game, prompt, typed_text);
   } while (key_code != screen::keys::enter);
-
   const std::string result = typed_text;
   checkpoint(runtime);
   runtime.enable_auto_display();

@@ -27,17 +27,21 @@ void print_introduction(Game& game) {
 [[noreturn]] void run_turns(Game& game) {
   for (;;) {
     checkpoint(game.runtime);
-    game.runtime.clear_screen();
-    checkpoint(game.runtime);
-    draw_turn_screen(game);
-    describe_location(game);
-    checkpoint(game.runtime);
+    draw_turn(game);
     handle_command(game);
     checkpoint(game.runtime);
   }
 }
 
 }  // namespace
+
+void draw_turn(Game& game) {
+  game.runtime.clear_screen();
+  checkpoint(game.runtime);
+  draw_turn_screen(game);
+  describe_location(game);
+  checkpoint(game.runtime);
+}
 
 void run_game_thread(screen::Runtime& runtime) { run_game(runtime); }
 
@@ -48,6 +52,13 @@ void run_game(screen::Runtime& runtime) {
 }
 
 void start_up(Game& game) {
+  set_up_state_and_page(game);
+  print_introduction(game);
+  wait_for_key(game);
+  start_countdown(game);
+}
+
+void set_up_state_and_page(Game& game) {
   screen::Runtime& runtime = game.runtime;
   GameState& state = game.state;
   state.location = 1;
@@ -70,11 +81,12 @@ void start_up(Game& game) {
     set_exit_text(game, index, exit_text_table[static_cast<std::size_t>(index - 1)]);
     checkpoint(runtime);
   }
-  print_introduction(game);
-  wait_for_key(game);
-  state.deadline_time =
-      runtime.read_seconds_of_day(millisecond_accuracy) + state.time_limit_seconds;
-  checkpoint(runtime);
+}
+
+void start_countdown(Game& game) {
+  game.state.deadline_time =
+      game.runtime.read_seconds_of_day(millisecond_accuracy) + game.state.time_limit_seconds;
+  checkpoint(game.runtime);
 }
 
 }  // namespace game

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <map>
 #include <optional>
 #include <string>
 
 #include "game/key_waits.h"
 #include "screen/key_codes.h"
 #include "tests/support/editor_session.h"
+#include "tests/support/expected_pages.h"
 #include "tests/support/pages.h"
 #include "tests/support/simulated_machine.h"
 
@@ -25,18 +25,6 @@ using sim::SimulatedMachine;
 
 constexpr std::int64_t noon = sim::time_of_day(12, 0, 0);
 constexpr std::int64_t milliseconds_per_day = 86'400'000;
-
-const std::map<int, std::string> time_out_lines = {
-    {1, "You awaken to find yourself laying in bed. It was all but a dream,"},
-    {2, "that leaves you joyful, and you enjoy the rest of your time on Earth."},
-};
-const std::string time_out_lines_page = sim::page_text(time_out_lines);
-// The same with the program end's prompt.
-const std::string time_out_page = [] {
-  auto rows = time_out_lines;
-  rows[30] = "Press any key to continue";
-  return sim::page_text(rows);
-}();
 
 // The countdown worked out in whole milliseconds, apart from the game's
 // single-precision path: " mmm:ss.ddd" with blanks before the minutes and
@@ -55,15 +43,6 @@ std::string countdown_for(std::int64_t milliseconds_left) {
 std::int64_t left_by_day_turn_rule(std::int64_t deadline, std::int64_t time_of_day) {
   const std::int64_t left = deadline - time_of_day;
   return left > 600'000 ? left - milliseconds_per_day : left;
-}
-
-// When a session's first edit pass ran: it reads the clock as it starts and
-// the second pass follows one period after it on the limiter's schedule.
-Nanoseconds first_pass_time(const SimulatedMachine& machine, Nanoseconds entered_at) {
-  const auto passes = sim::pass_frames(machine, entered_at, machine.now());
-  EXPECT_GE(passes.size(), 2u);
-  EXPECT_TRUE(passes.size() >= 2 && !passes[1].by_display_side);
-  return passes.size() >= 2 ? passes[1].time - sim::pass_period : Nanoseconds{};
 }
 
 TEST(Countdown, EveryMillisecondOfTheTenMinutesIsShownAsMinutesSecondsAndThreeDecimals) {
@@ -94,27 +73,14 @@ TEST(Countdown, TimeLeftFollowsTheDayTurnRuleOnTheMillisecondGrid) {
   }
 }
 
-// Types text from one second on and runs the editor once, with the given
-// deadline or, without one, the session's own (its start plus ten minutes).
-sim::EditorSessionResult run_editor_typing(SimulatedMachine& machine, std::string_view typed,
-                                           std::optional<double> deadline) {
-  machine.type(1s, typed);
-  EditorSession session;
-  session.deadline_time = deadline;
-  return sim::run_editor_session(machine, session);
-}
-
 // Each case runs the editor with a deadline that puts the wanted time left
 // on the first pass; a first run finds when that pass reads the clock.
 TEST(Countdown, FirstPassShowsTheTimeLeftOfEachWorkedExampleOrTimesOut) {
-  const auto session_with_deadline = [](SimulatedMachine& machine, std::optional<double> deadline) {
-    return run_editor_typing(machine, "\n", deadline);
-  };
   SimulatedMachine learning(noon);
-  const auto learned = session_with_deadline(learning, std::nullopt);
+  const auto learned = sim::run_editor_typing(learning, "\n");
   ASSERT_EQ(learned.calls.size(), 1u);
-  const std::int64_t read_at =
-      sim::milliseconds_of_day_at(noon, first_pass_time(learning, learned.calls[0].entered_at));
+  const std::int64_t read_at = sim::milliseconds_of_day_at(
+      noon, sim::first_pass_of(learning, learned.calls[0].entered_at).ran_at);
 
   struct Case {
     std::int64_t left;      // milliseconds
@@ -137,13 +103,13 @@ TEST(Countdown, FirstPassShowsTheTimeLeftOfEachWorkedExampleOrTimesOut) {
        }) {
     SimulatedMachine machine(noon);
     const auto result =
-        session_with_deadline(machine, static_cast<double>(read_at + c.left) / 1000.0);
+        sim::run_editor_typing(machine, "\n", static_cast<double>(read_at + c.left) / 1000.0);
     ASSERT_TRUE(result.last_call_entered_at);
     const auto passes = sim::pass_frames(machine, *result.last_call_entered_at, result.end.time);
     if (c.countdown.empty()) {
       EXPECT_TRUE(passes.empty()) << c.left << " ms: no countdown is shown";
       EXPECT_TRUE(result.calls.empty()) << c.left << " ms";
-      EXPECT_EQ(result.end.page.to_string(), time_out_page) << c.left << " ms";
+      EXPECT_EQ(result.end.page.to_string(), sim::time_out_page(true)) << c.left << " ms";
     } else {
       ASSERT_FALSE(passes.empty()) << c.left << " ms";
       EXPECT_EQ(sim::countdown_shown(passes[0].image), c.countdown) << c.left << " ms";
@@ -152,11 +118,8 @@ TEST(Countdown, FirstPassShowsTheTimeLeftOfEachWorkedExampleOrTimesOut) {
 }
 
 TEST(Countdown, TimeOutInThePassThatTakesEnterEndsTheGameWithoutReturningTheText) {
-  const auto typing_north = [](SimulatedMachine& machine, std::optional<double> deadline) {
-    return run_editor_typing(machine, "north\n", deadline);
-  };
   SimulatedMachine learning(noon);
-  const auto learned = typing_north(learning, std::nullopt);
+  const auto learned = sim::run_editor_typing(learning, "north\n");
   ASSERT_EQ(learned.calls.size(), 1u);
   ASSERT_EQ(learned.calls[0].text, "NORTH");
   const auto learned_passes =
@@ -167,14 +130,15 @@ TEST(Countdown, TimeOutInThePassThatTakesEnterEndsTheGameWithoutReturningTheText
 
   // The deadline falls on the very millisecond that the Enter pass reads.
   SimulatedMachine machine(noon);
-  const auto result = typing_north(
-      machine, static_cast<double>(sim::milliseconds_of_day_at(noon, enter_pass.time)) / 1000.0);
+  const auto result = sim::run_editor_typing(
+      machine, "north\n",
+      static_cast<double>(sim::milliseconds_of_day_at(noon, enter_pass.time)) / 1000.0);
   EXPECT_TRUE(result.calls.empty()) << "the command is not returned";
   const auto passes = sim::pass_frames(machine, 0ns, result.end.time);
   ASSERT_EQ(passes.size(), learned_passes.size() - 1) << "the Enter pass shows no frame";
   EXPECT_EQ(passes.back().time, learned_passes[learned_passes.size() - 2].time);
   EXPECT_EQ(sim::countdown_shown(passes.back().image).substr(0, 9), "   0: 0.0");
-  EXPECT_EQ(result.end.page.to_string(), time_out_page);
+  EXPECT_EQ(result.end.page.to_string(), sim::time_out_page(true));
 }
 
 TEST(Countdown, TimeOutPageShowsTheTwoLinesAndTheProgramEndsAtAKeyButNotAtAModifier) {
@@ -190,7 +154,7 @@ TEST(Countdown, TimeOutPageShowsTheTwoLinesAndTheProgramEndsAtAKeyButNotAtAModif
   EXPECT_GE(result.end.time, 8s) << "Shift alone does not end it";
   EXPECT_LT(result.end.time, 8s + 40ms);
   EXPECT_FALSE(machine.hit_limit());
-  EXPECT_EQ(result.end.page.to_string(), time_out_page);
+  EXPECT_EQ(result.end.page.to_string(), sim::time_out_page(true));
   EXPECT_TRUE(sim::all_cells_coloured(result.end.page, 7, 0));
 
   // The first frame that is no edit pass is time_up's own, presented at once
@@ -211,7 +175,7 @@ TEST(Countdown, TimeOutPageShowsTheTwoLinesAndTheProgramEndsAtAKeyButNotAtAModif
       << "the next pass: " << gap.count() << " ns";
   EXPECT_GE(sim::milliseconds_of_day_at(noon, presented->time), noon + 2'000);
   EXPECT_LT(sim::milliseconds_of_day_at(noon, presented->time), noon + 2'034);
-  EXPECT_EQ(presented->image.to_string(), time_out_lines_page);
+  EXPECT_EQ(presented->image.to_string(), sim::time_out_page(false));
 }
 
 TEST(Countdown, DeadlinePassingWhileAnotherScreenWaitsEndsTheGameAtTheFirstEditPassAfterIt) {
@@ -251,8 +215,8 @@ TEST(Countdown, DeadlinePassingWhileAnotherScreenWaitsEndsTheGameAtTheFirstEditP
   ASSERT_NE(after_key, nullptr);
   EXPECT_TRUE(after_key->by_display_side);
   EXPECT_LT(after_key->time, 20s + 40ms);
-  EXPECT_EQ(after_key->image.to_string(), time_out_lines_page);
-  EXPECT_EQ(result.end.page.to_string(), time_out_page);
+  EXPECT_EQ(after_key->image.to_string(), sim::time_out_page(false));
+  EXPECT_EQ(result.end.page.to_string(), sim::time_out_page(true));
 }
 
 // The introduction's key at 23:55:00.000 puts the deadline at 86,700 s. The
@@ -274,7 +238,7 @@ TEST(Countdown, AcrossMidnightTheTimeLeftKeepsFallingAndTimesOutAtFivePastMidnig
   const auto learned = sim::run_editor_session(learning, run_across_midnight(learning, 0ms));
   ASSERT_EQ(learned.state.deadline_time, deadline / 1000.0);
   ASSERT_TRUE(learned.last_call_entered_at);
-  const Nanoseconds first_pass = first_pass_time(learning, *learned.last_call_entered_at);
+  const Nanoseconds first_pass = sim::first_pass_of(learning, *learned.last_call_entered_at).ran_at;
   // Every third pass falls on a whole millisecond, 100 ms apart.
   const auto to_midnight = Milliseconds(milliseconds_per_day - wall_start) - first_pass;
   const auto shift = Milliseconds(to_midnight.count() % 100'000'000 / 1'000'000);
@@ -313,7 +277,7 @@ TEST(Countdown, AcrossMidnightTheTimeLeftKeepsFallingAndTimesOutAtFivePastMidnig
       << "the pass at 00:05:00.000 times out";
   EXPECT_TRUE(result.calls.empty());
   EXPECT_EQ(result.end.status, 0);
-  EXPECT_EQ(result.end.page.to_string(), time_out_page);
+  EXPECT_EQ(result.end.page.to_string(), sim::time_out_page(true));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include "game/game.h"
 #include "screen/key_codes.h"
-#include "screen/text.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/pages.h"
 #include "tests/support/player.h"
@@ -84,7 +83,7 @@ TEST(WaysOut, EachTakesItsKeyPressesAfterTheEnterThenEndsWithStatusZeroFromItsPa
            WayOut{"run away", 9, "run away", 1,
                   [](const WayOutRun&) { return sim::run_away_ending_page(); }, 2},
            WayOut{"time-out", 1, std::nullopt, 1,
-                  [](const WayOutRun&) { return sim::time_out_page(); }, 7},
+                  [](const WayOutRun&) { return sim::time_out_page(true); }, 7},
        }) {
     SCOPED_TRACE(way.name);
     for (int fewer = 0; fewer < way.keys_after_enter; ++fewer) {
@@ -105,11 +104,13 @@ TEST(QuitBlock, EachWordEndsTheGameAtEveryLocationWithTheTypedCommandStillShown)
   struct Case {
     int location;
     std::string_view typed;
+    std::string_view shown;  // after the prompt, without trailing blanks
   };
-  std::vector<Case> cases = {{1, "quit"}, {1, "  q "}, {1, "End  "}, {1, "eXiT"}};
+  std::vector<Case> cases = {
+      {1, "quit", "QUIT"}, {1, "  q ", "  Q"}, {1, "End  ", "END"}, {1, "eXiT", "EXIT"}};
   for (int location = 1; location <= 9; ++location) {
     for (const std::string_view word : {"Q", "QUIT", "EXIT", "END"}) {
-      cases.push_back({location, word});
+      cases.push_back({location, word, word});
     }
   }
   for (const Case c : cases) {
@@ -125,8 +126,7 @@ TEST(QuitBlock, EachWordEndsTheGameAtEveryLocationWithTheTypedCommandStillShown)
     EXPECT_GT(end.time, key_time);
     EXPECT_LT(end.time, key_time + 100ms);
     EXPECT_EQ(sim::location_shown(end.page), c.location);
-    EXPECT_EQ(sim::command_shown(end.page),
-              screen::trim_trailing_spaces(screen::uppercase_string(c.typed)));
+    EXPECT_EQ(sim::command_shown(end.page), c.shown);
     EXPECT_EQ(end.page.row_text(30).substr(0, 25), sim::program_end_prompt);
   }
 }

@@ -32,6 +32,15 @@ constexpr std::array<std::array<int, 4>, 9> movement_table = {{
     {8, 0, 0, 0},
 }};
 
+constexpr int moves_in(const std::array<std::array<int, 4>, 9>& table) {
+  int moves = 0;
+  for (const auto& row : table) {
+    for (const int target : row) moves += target != 0 ? 1 : 0;
+  }
+  return moves;
+}
+static_assert(moves_in(movement_table) == 16, "16 moves (8 on, 8 back) and 20 blocked pairs");
+
 constexpr std::array<std::array<std::string_view, 3>, 4> direction_words = {{
     {"GO NORTH", "NORTH", "N"},
     {"GO EAST", "EAST", "E"},
@@ -43,15 +52,6 @@ struct Step {
   std::chrono::milliseconds before;  // the turn on which the command is typed
   std::chrono::milliseconds after;   // the turn that follows it
 };
-
-TEST(Movement, TheTableHasSixteenMovesAndTwentyBlockedPairs) {
-  int moves = 0;
-  for (const auto& row : movement_table) {
-    for (const int target : row) moves += target != 0 ? 1 : 0;
-  }
-  EXPECT_EQ(moves, 16);
-  EXPECT_EQ(9 * 4 - moves, 20);
-}
 
 TEST(Movement, EveryWordOfEveryDirectionMovesByTheTableOrLeavesTheTurnAsItWas) {
   for (int location = 1; location <= 9; ++location) {

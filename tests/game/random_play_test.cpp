@@ -9,7 +9,6 @@
 
 #include "game/game.h"
 #include "screen/key_codes.h"
-#include "screen/text.h"
 #include "tests/support/expected_pages.h"
 #include "tests/support/pages.h"
 #include "tests/support/player.h"
@@ -101,6 +100,15 @@ bool typed_text_is_letters_and_spaces(const screen::PageImage& page, int prompt)
   return page.row_text(prompt).starts_with("> ");
 }
 
+// The simulated machine plays on one thread, so ThreadSanitizer has no
+// second thread to watch here and only slows the play down; its build plays
+// the first three streams, every other build all of them.
+#if defined(__SANITIZE_THREAD__)
+constexpr int seeds = 3;
+#else
+constexpr int seeds = 16;
+#endif
+
 enum class WayOut { quit, sword, run_away, time_out, stop, unknown };
 
 // Judged by the page the game drew last: a key pressed within a frame of the
@@ -111,8 +119,9 @@ WayOut way_out_of(const screen::PageImage& drawn, std::chrono::nanoseconds end_t
   const std::string page = drawn.to_string();
   if (page == sim::sword_ending_page(true)) return WayOut::sword;
   if (page == sim::run_away_ending_page()) return WayOut::run_away;
-  if (page == sim::time_out_page()) return WayOut::time_out;
-  const std::string command = screen::trim_leading_spaces(sim::command_shown(drawn));
+  if (page == sim::time_out_page(true)) return WayOut::time_out;
+  const std::string shown = sim::command_shown(drawn);
+  const std::string command = shown.substr(std::min(shown.size(), shown.find_first_not_of(' ')));
   const bool quit_word =
       std::find(quit_words.begin(), quit_words.end(), command) != quit_words.end();
   if (is_turn_page(drawn) && quit_word && drawn.row_text(30).starts_with(sim::program_end_prompt)) {
@@ -122,7 +131,6 @@ WayOut way_out_of(const screen::PageImage& drawn, std::chrono::nanoseconds end_t
 }
 
 TEST(RandomPlay, SeededKeyStreamsKeepTheGameOnTheRoadAndEndOnlyByItsWaysOut) {
-  constexpr int seeds = 16;
   constexpr int keys_per_stream = 5000;
   long keys_played = 0;
   long turns = 0;

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "screen/key_codes.h"
-#include "screen/text.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/pages.h"
 #include "tests/support/simulated_machine.h"
@@ -38,6 +37,11 @@ std::vector<int> taps(std::string_view typed) {
   }
   return entries;
 }
+
+// The first pass whose frame shows the tap at this place among the taps (1
+// for the first): a pass shows the text that the entries taken before it
+// made, and each tap is a press and a release.
+constexpr std::size_t first_pass_showing_tap(std::size_t tap) { return 2 * tap - 1; }
 
 // The number of passes that take the entries up to and including Enter's press.
 std::size_t passes_through_enter(const std::vector<int>& entries) {
@@ -84,9 +88,10 @@ std::string turn_page_showing(const screen::PageImage& entry, const sim::Recorde
   return with_countdown_of(sim::with_text(entry, row, column, text), frame).to_string();
 }
 
-std::string letters(std::size_t count) {
+// The alphabet over and over from the letter first, count letters long.
+std::string alphabet_run(std::size_t count, char first) {
   std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += static_cast<char>('a' + i % 26);
+  for (std::size_t i = 0; i < count; ++i) text += static_cast<char>(first + i % 26);
   return text;
 }
 
@@ -115,6 +120,7 @@ TEST(ReadCommandLine, AcceptsLettersSpaceAndBackspaceIgnoresEveryOtherKeyAndEach
     std::string_view what;
     std::vector<int> entries;
     std::string text;
+    std::string shown;  // after the prompt, without trailing blanks
   };
   std::vector<int> ignored = taps("x19?!@[`{~\t\x1b\x7f\xe9");
   for (const int code : {keys::del, keys::up, keys::down, keys::left, keys::right, keys::home,
@@ -123,14 +129,15 @@ TEST(ReadCommandLine, AcceptsLettersSpaceAndBackspaceIgnoresEveryOtherKeyAndEach
   }
   ignored.insert(ignored.end(), {keys::enter});
   const Case cases[] = {
-      {"lower-case letters", taps("abc\n"), "ABC"},
-      {"letters and a space as typed", taps("Go North\n"), "GO NORTH"},
-      {"spaces stay where they were typed", taps("  a  b \n"), "  A  B "},
-      {"Backspace on the empty text", taps("\b\n"), ""},
-      {"Backspace after three letters", taps("abc\b\n"), "AB"},
-      {"digits, punctuation, control, extended and function keys", ignored, "X"},
+      {"lower-case letters", taps("abc\n"), "ABC", "ABC"},
+      {"letters and a space as typed", taps("Go North\n"), "GO NORTH", "GO NORTH"},
+      {"spaces stay where they were typed", taps("  a  b \n"), "  A  B ", "  A  B"},
+      {"Backspace on the empty text", taps("\b\n"), "", ""},
+      {"Backspace after three letters", taps("abc\b\n"), "AB", "AB"},
+      {"digits, punctuation, control, extended and function keys", ignored, "X", "X"},
       {"a capital typed with Shift",
        {keys::left_shift, 'A', -'A', -keys::left_shift, keys::enter},
+       "A",
        "A"},
   };
   for (const Case& c : cases) {
@@ -142,7 +149,7 @@ TEST(ReadCommandLine, AcceptsLettersSpaceAndBackspaceIgnoresEveryOtherKeyAndEach
     const auto passes = sim::pass_frames(machine, Nanoseconds(500ms), session.calls[0].returned_at);
     EXPECT_EQ(passes.size(), passes_through_enter(c.entries)) << c.what;
     ASSERT_FALSE(passes.empty()) << c.what;
-    EXPECT_EQ(shown_after_prompt(passes.back().image), screen::trim_trailing_spaces(c.text))
+    EXPECT_EQ(shown_after_prompt(passes.back().image), c.shown)
         << c.what << ": the pass that takes Enter shows the whole text";
   }
 }
@@ -228,7 +235,7 @@ TEST(ReadCommandLine, TwentyLettersTypedInHalfASecondAllArriveInOrderOverFortyPa
     }
     if (texts[i].size() == typed.size() && first_complete == texts.size()) first_complete = i;
   }
-  EXPECT_EQ(first_complete, 39u) << "the 20th press is the 39th entry, shown one pass later";
+  EXPECT_EQ(first_complete, first_pass_showing_tap(20));
   ASSERT_LT(first_complete, passes.size());
   EXPECT_GE(passes[first_complete].time - passes[0].time, 1299ms);
   EXPECT_LE(passes[first_complete].time - passes[0].time, 1301ms);
@@ -285,24 +292,27 @@ TEST(ReadCommandLine, LetterTypedRightAfterEnterIsLeftOutAndTheNextCallDiscardsI
 
 TEST(ReadCommandLine, SeventyNinthCharacterMovesTheTextToTheNextRowAndBackspaceMovesItBack) {
   SimulatedMachine machine;
-  const std::string typed = letters(79);
-  const std::vector<int> entries = taps(typed + "\b\n");
+  const std::vector<int> entries = taps(alphabet_run(79, 'a') + "\b\n");
   deliver_at(machine, 500ms, entries);
   const auto session = sim::run_editor_session(machine, {});
   ASSERT_EQ(session.calls.size(), 1u);
-  EXPECT_EQ(session.calls[0].text, screen::uppercase_string(typed.substr(0, 78)));
+  const std::string typed_78 = alphabet_run(78, 'A');
+  EXPECT_EQ(session.calls[0].text, typed_78);
   const auto passes = sim::pass_frames(machine, Nanoseconds(500ms), session.calls[0].returned_at);
   ASSERT_EQ(passes.size(), passes_through_enter(entries));
   const auto& entry = session.calls[0].entry_page;
-  const std::string upper = screen::uppercase_string(typed);
   const auto on_prompt_row = [&](std::size_t pass) {
-    return turn_page_showing(entry, passes[pass], prompt_row, 3, upper.substr(0, 78));
+    return turn_page_showing(entry, passes[pass], prompt_row, 3, typed_78);
   };
-  EXPECT_EQ(passes[156].image.to_string(), on_prompt_row(156)) << "78 end in column 80";
-  EXPECT_EQ(passes[157].image.to_string(),
-            turn_page_showing(entry, passes[157], prompt_row + 1, 1, upper))
+  const std::size_t shows_78 = first_pass_showing_tap(78);
+  const std::size_t shows_79 = first_pass_showing_tap(79);
+  const std::size_t shows_backspace = first_pass_showing_tap(80);
+  EXPECT_EQ(passes[shows_78].image.to_string(), on_prompt_row(shows_78)) << "78 end in column 80";
+  EXPECT_EQ(passes[shows_79].image.to_string(),
+            turn_page_showing(entry, passes[shows_79], prompt_row + 1, 1, alphabet_run(79, 'A')))
       << "the 79th moves the whole text below the prompt";
-  EXPECT_EQ(passes[159].image.to_string(), on_prompt_row(159)) << "Backspace moves it back";
+  EXPECT_EQ(passes[shows_backspace].image.to_string(), on_prompt_row(shows_backspace))
+      << "Backspace moves it back";
 }
 
 // The page scrolled up by one row in rows 1 to 29, as a line end on row 29 leaves it.
@@ -319,8 +329,7 @@ screen::PageImage scrolled_once(const screen::PageImage& page) {
 
 TEST(ReadCommandLine, From481CharactersBelowAPromptOnRow22EveryFrameShowsThePageScrolledOnce) {
   SimulatedMachine machine;
-  const std::string typed = letters(481);
-  const std::vector<int> entries = taps(typed + "\b\n");
+  const std::vector<int> entries = taps(alphabet_run(481, 'a') + "\b\n");
   deliver_at(machine, 500ms, entries);
   EditorSession session;
   session.location = 4;  // a two-line description puts the prompt on row 22
@@ -330,30 +339,34 @@ TEST(ReadCommandLine, From481CharactersBelowAPromptOnRow22EveryFrameShowsThePage
   ASSERT_EQ(entry.row_text(22).substr(0, 2), "> ");
   const auto passes = sim::pass_frames(machine, Nanoseconds(500ms), result.calls[0].returned_at);
   ASSERT_EQ(passes.size(), passes_through_enter(entries));
-  const std::string upper = screen::uppercase_string(typed);
+  const std::string typed_481 = alphabet_run(481, 'A');
 
   // The text from column 1 of each row from first_row on, 80 characters a row.
   const auto text_from = [&](screen::PageImage page, int first_row, std::size_t length) {
     for (std::size_t at = 0; at < length; at += 80) {
       page = sim::with_text(page, first_row + static_cast<int>(at / 80), 1,
-                            upper.substr(at, std::min<std::size_t>(80, length - at)));
+                            typed_481.substr(at, std::min<std::size_t>(80, length - at)));
     }
     return page;
   };
   const auto unscrolled_480 = text_from(entry, 23, 480);
-  EXPECT_EQ(passes[960].image.to_string(),
-            with_countdown_of(unscrolled_480, passes[960]).to_string())
+  const std::size_t shows_480 = first_pass_showing_tap(480);
+  EXPECT_EQ(passes[shows_480].image.to_string(),
+            with_countdown_of(unscrolled_480, passes[shows_480]).to_string())
       << "480 characters end in column 80 of row 28";
   const auto scrolled_481 = text_from(scrolled_once(entry), 22, 481);
-  for (const std::size_t pass : {961u, 962u}) {
+  // The pass after the 481st press, and the one after its release.
+  const std::size_t shows_481 = first_pass_showing_tap(481);
+  for (const std::size_t pass : {shows_481, shows_481 + 1}) {
     EXPECT_EQ(passes[pass].image.to_string(),
               with_countdown_of(scrolled_481, passes[pass]).to_string())
         << "pass " << pass;
   }
-  EXPECT_EQ(passes[963].image.to_string(),
-            with_countdown_of(unscrolled_480, passes[963]).to_string())
+  const std::size_t shows_backspace = first_pass_showing_tap(482);
+  EXPECT_EQ(passes[shows_backspace].image.to_string(),
+            with_countdown_of(unscrolled_480, passes[shows_backspace]).to_string())
       << "Backspace: the restored page is not scrolled";
-  EXPECT_EQ(result.calls[0].text, upper.substr(0, 480));
+  EXPECT_EQ(result.calls[0].text, alphabet_run(480, 'A'));
 }
 
 TEST(ReadCommandLine, ClosingTheWindowWhileTheEditorRunsEndsTheProgramPromptly) {
@@ -371,16 +384,11 @@ TEST(ReadCommandLine, ClosingTheWindowWhileTheFirstPassWaitsForTheDisplaySideEnd
   // A first run finds when the first pass ran and when the display side
   // acknowledged it; the window is then closed between the two.
   SimulatedMachine learning;
-  learning.type(1s, "\n");
-  const auto learned = sim::run_editor_session(learning, {});
+  const auto learned = sim::run_editor_typing(learning, "\n");
   ASSERT_EQ(learned.calls.size(), 1u);
-  const auto passes =
-      sim::pass_frames(learning, learned.calls[0].entered_at, learned.calls[0].returned_at);
-  ASSERT_GE(passes.size(), 2u);
-  const Nanoseconds first_pass = passes[1].time - sim::pass_period;
-  const Nanoseconds acknowledged = passes[0].time;
-  const auto stop = std::chrono::ceil<Milliseconds>(first_pass + 1ns);
-  ASSERT_LT(stop, acknowledged) << "the first pass must wait at least a millisecond";
+  const sim::FirstPass first_pass = sim::first_pass_of(learning, learned.calls[0].entered_at);
+  const auto stop = std::chrono::ceil<Milliseconds>(first_pass.ran_at + 1ns);
+  ASSERT_LT(stop, first_pass.shown_at) << "the first pass must wait at least a millisecond";
 
   SimulatedMachine machine;
   machine.stop_at(stop);

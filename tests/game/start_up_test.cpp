@@ -1,9 +1,12 @@
 // Start-up, the introduction and its key, and the checkpoints.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
+#include <string>
+
 #include "game/checkpoint.h"
 #include "game/game.h"
-#include "game/locations.h"
 #include "screen/key_codes.h"
 #include "tests/support/pages.h"
 #include "tests/support/simulated_machine.h"
@@ -88,10 +91,13 @@ TEST(StartUp, GivesTheStateItsValues) {
   const auto [state, key_time] = start_up_with_key_at(sim::time_of_day(9, 30, 0), 2s);
   EXPECT_EQ(state.location, 1);
   EXPECT_EQ(state.has_sword, 1);
+  EXPECT_EQ(state.time_limit_minutes, 10);
+  EXPECT_EQ(state.time_limit_extra_seconds, 0);
   EXPECT_EQ(state.time_limit_seconds, 600);
-  for (std::size_t i = 0; i < game::exit_text_table.size(); ++i) {
-    EXPECT_EQ(state.exit_texts[i], game::exit_text_table[i]);
-  }
+  EXPECT_EQ(state.exit_texts,
+            (std::array<std::string, 9>{"EAST", "NORTH OR WEST", "SOUTH OR EAST", "WEST OR SOUTH",
+                                        "NORTH OR SOUTH", "NORTH OR SOUTH", "NORTH OR WEST",
+                                        "EAST OR SOUTH", "NORTH"}));
   EXPECT_EQ(state.command_line, "");
 }
 
@@ -149,10 +155,39 @@ TEST(Checkpoints, ChoosingToStopAtAnErrorReportEndsTheProgramWithStatusZero) {
   EXPECT_EQ(end.status, 0);
 }
 
-TEST(Checkpoints, StepsOfDifferentLinesHaveDifferentNumbers) {
-  const auto first = std::source_location::current();
-  const auto second = std::source_location::current();
-  EXPECT_NE(game::step_number(first), game::step_number(second));
+// The first and last lines of every step file, and neighbouring lines of
+// two files: no two share a number.
+TEST(Checkpoints, StepsOfDifferentFilesOrLinesNeverShareANumber) {
+  constexpr auto numbers = []() consteval {
+    std::array<int, 2 * game::step_files.size() + 2> made{};
+    for (std::size_t at = 0; at < game::step_files.size(); ++at) {
+      made[2 * at] = game::step_number(game::step_files[at], 1);
+      made[2 * at + 1] = game::step_number(game::step_files[at], 9'999);
+    }
+    made[made.size() - 2] = game::step_number("printing.cpp", 2);
+    made[made.size() - 1] = game::step_number("run_game.cpp", 9'998);
+    return made;
+  }
+  ();
+  EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), numbers.size());
+  EXPECT_EQ(game::step_number("run_game.cpp", 57), 10'057);
+  EXPECT_EQ(game::step_number("countdown.cpp", 57), 130'057);
+}
+
+TEST(Checkpoints, AGameStepReportsItsFilesNumberAndATestsStepItsLineAlone) {
+  SimulatedMachine machine;
+  int test_step = 0;
+  machine.run([&](screen::Runtime& runtime) {
+    game::Game game{runtime, {}};
+    runtime.check_subscript(0, 1, 9);
+    game::start_countdown(game);  // one step of run_game.cpp and its checkpoint
+    runtime.check_subscript(0, 1, 9);
+    test_step = __LINE__ + 1;
+    game::checkpoint(runtime);
+  });
+  ASSERT_EQ(machine.error_reports().size(), 2u);
+  EXPECT_EQ(machine.error_reports()[0].step / 10'000, 1) << "run_game.cpp, the first step file";
+  EXPECT_EQ(machine.error_reports()[1].step, test_step);
 }
 
 TEST(Checkpoints, PauseHoldsTheGameUntilAKeyWhichIsConsumed) {

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/locations.h"
 #include "game/turn_screen.h"
+#include "tests/support/expected_pages.h"
 #include "tests/support/pages.h"
 #include "tests/support/simulated_machine.h"
 
@@ -27,10 +28,7 @@ Drawn draw_turn_at(int location, bool wrap_pending_before_clear = false) {
   Drawn drawn{};
   machine.run([&](screen::Runtime& runtime) {
     game::Game game{runtime, {}};
-    runtime.set_screen_mode(12);
-    for (int index = 1; index <= 9; ++index) {
-      game::set_exit_text(game, index, game::exit_text_table[static_cast<std::size_t>(index - 1)]);
-    }
+    game::set_up_state_and_page(game);
     game.state.location = location;
     if (wrap_pending_before_clear) {
       runtime.set_cursor_position(5, 80);
@@ -48,7 +46,7 @@ Drawn draw_turn_at(int location, bool wrap_pending_before_clear = false) {
 
 // The expected page, built from the compass cells and the description.
 std::string expected_turn_page(bool north, bool west, bool east, bool south,
-                               const game::Description& description) {
+                               const sim::DescriptionRows& description) {
   std::map<int, std::string> rows = {
       {3, spaces_74},
       {4, spaces_74},
@@ -64,8 +62,8 @@ std::string expected_turn_page(bool north, bool west, bool east, bool south,
                (east ? "E" : " ") + " *------------------------------------*"},
       {16, std::string(38, ' ') + (south ? "S" : "")},
       {18, "If you are stuck just type HELP."},
-      {20, std::string(description.first_line)},
-      {21, std::string(description.second_line)},
+      {20, std::string(description.first)},
+      {21, std::string(description.second)},
   };
   return sim::page_text(rows);
 }
@@ -82,7 +80,7 @@ TEST(TurnPage, EveryLocationShowsItsCompassAndDescriptionCellForCell) {
         Compass{7, true, true, false, false}, Compass{8, false, false, true, true},
         Compass{9, true, false, false, false}}) {
     const Drawn drawn = draw_turn_at(c.location);
-    const auto& description = game::descriptions[static_cast<std::size_t>(c.location - 1)];
+    const auto& description = sim::description_rows[static_cast<std::size_t>(c.location - 1)];
     EXPECT_EQ(drawn.page.to_string(),
               expected_turn_page(c.north, c.west, c.east, c.south, description))
         << "location " << c.location;
@@ -97,25 +95,13 @@ TEST(TurnPage, PendingWrapLeftBeforeThePageClearChangesNothing) {
   EXPECT_EQ(draw_turn_at(4, true).page.to_string(), draw_turn_at(4).page.to_string());
 }
 
-TEST(TurnPage, DescriptionsAreTheTextsOfTheRoad) {
-  // Spot checks of the bytes that are easiest to "correct" by mistake.
-  EXPECT_EQ(game::descriptions[2].first_line, "The road is covered in a red clay type material");
-  EXPECT_EQ(game::descriptions[5].second_line, "young tree's.");
-  EXPECT_EQ(game::descriptions[8].first_line.size(), 76u);
-  for (const auto& description : game::descriptions) {
-    for (const auto line : {description.first_line, description.second_line}) {
-      EXPECT_EQ(line.find("  "), std::string_view::npos) << line;
-      EXPECT_TRUE(line.empty() || (line.front() != ' ' && line.back() != ' ')) << line;
-    }
-  }
-}
-
 TEST(TurnLoop, FirstTurnFollowsTheIntroductionsKeyWithDescriptionOnRow20AndPromptOnRow21) {
   sim::SimulatedMachine machine;
   machine.tap(1s, 'x');
   machine.stop_at(2s);
   const auto end = machine.run(game::run_game_thread);
-  EXPECT_EQ(end.page.row_text(20).substr(0, 64), game::descriptions[0].first_line);
+  EXPECT_EQ(end.page.row_text(20).substr(0, 64),
+            "You are standing at the crossroads in a small farming community.");
   EXPECT_EQ(end.page.row_text(21).substr(0, 2), "> ");
   EXPECT_EQ(end.page.row_text(6).substr(29, 18), "Sombrelkastevionar");
 }

@@ -1,10 +1,11 @@
 #include "tests/support/editor_session.h"
 
+#include <gtest/gtest.h>
+
 #include "game/checkpoint.h"
-#include "game/locations.h"
+#include "game/command_table.h"
 #include "game/printing.h"
 #include "game/read_command_line.h"
-#include "game/turn_screen.h"
 #include "tests/support/pages.h"
 
 namespace sim {
@@ -14,26 +15,21 @@ constexpr int countdown_row = 2;
 constexpr int countdown_column = 32;
 constexpr std::size_t countdown_width = 11;
 
-// The state start-up would give, for sessions that skip the introduction.
+// Start-up without its introduction: the state's values and the page, then
+// the session's deadline or, without one, the countdown started now.
 void set_up_without_introduction(game::Game& game, const EditorSession& session) {
-  screen::Runtime& runtime = game.runtime;
-  runtime.set_screen_mode(12);
-  runtime.set_text_colors(7, 0);
-  for (int index = 1; index <= game::location_count; ++index) {
-    game::set_exit_text(game, index, game::exit_text_table[static_cast<std::size_t>(index - 1)]);
+  game::set_up_state_and_page(game);
+  if (session.deadline_time) {
+    game.state.deadline_time = *session.deadline_time;
+  } else {
+    game::start_countdown(game);
   }
-  game.state.has_sword = 1;
-  game.state.time_limit_seconds = 600;
-  game.state.deadline_time =
-      session.deadline_time.value_or(runtime.read_seconds_of_day(0.001) + 600);
 }
 
 // One turn's page, as the turn loop and the command handler draw it.
 void draw_turn_with_prompt(game::Game& game) {
-  game.runtime.clear_screen();
-  game::draw_turn_screen(game);
-  game::describe_location(game);
-  game::print_without_ending_line(game, "> ");
+  game::draw_turn(game);
+  game::print_without_ending_line(game, game::prompt);
 }
 
 std::vector<std::string> drain_buffered_keys(screen::Runtime& runtime) {
@@ -78,6 +74,23 @@ EditorSessionResult run_editor_session(SimulatedMachine& machine, const EditorSe
   });
   result.state = game.state;
   return result;
+}
+
+EditorSessionResult run_editor_typing(SimulatedMachine& machine, std::string_view typed,
+                                      std::optional<double> deadline) {
+  machine.type(Milliseconds(1000), typed);
+  EditorSession session;
+  session.deadline_time = deadline;
+  return run_editor_session(machine, session);
+}
+
+FirstPass first_pass_of(const SimulatedMachine& machine, Nanoseconds entered_at) {
+  const auto passes = pass_frames(machine, entered_at, machine.now());
+  if (passes.size() < 2 || passes[1].by_display_side) {
+    ADD_FAILURE() << "the call ran " << passes.size() << " passes, the second one not at once";
+    return {};
+  }
+  return {passes[1].time - pass_period, passes[0].time};
 }
 
 std::vector<RecordedFrame> pass_frames(const SimulatedMachine& machine, Nanoseconds from,

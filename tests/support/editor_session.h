@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -51,6 +52,22 @@ struct EditorSessionResult {
 // lingers, then closes the window. A time-out or a scripted stop ends it
 // earlier.
 EditorSessionResult run_editor_session(SimulatedMachine& machine, const EditorSession& session);
+
+// Types the text from one second on and runs the editor once, with the
+// given deadline or, without one, the countdown started with the session.
+EditorSessionResult run_editor_typing(SimulatedMachine& machine, std::string_view typed,
+                                      std::optional<double> deadline = std::nullopt);
+
+// The first edit pass of the call entered at entered_at. It reads the clock
+// as it starts, but its frame waits for the display side's acknowledgement;
+// the second pass follows one period after it on the limiter's schedule.
+struct FirstPass {
+  Nanoseconds ran_at;    // when it started and read the clock
+  Nanoseconds shown_at;  // when the display side built its frame
+};
+// Adds a test failure and returns zero times when the call ran fewer than
+// two passes.
+FirstPass first_pass_of(const SimulatedMachine& machine, Nanoseconds entered_at);
 
 // The frames built in [from, to] that show a countdown, one per edit pass:
 // the turn page leaves columns 32 to 42 of row 2 blank, every pass fills them.

@@ -29,12 +29,13 @@ std::string run_away_ending_page() {
   });
 }
 
-std::string time_out_page() {
-  return page_text({
+std::string time_out_page(bool with_prompt) {
+  std::map<int, std::string> rows = {
       {1, "You awaken to find yourself laying in bed. It was all but a dream,"},
       {2, "that leaves you joyful, and you enjoy the rest of your time on Earth."},
-      {30, program_end_prompt},
-  });
+  };
+  if (with_prompt) rows[30] = program_end_prompt;
+  return page_text(rows);
 }
 
 }  // namespace sim

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/locations.h"
+#include "tests/support/expected_pages.h"
 
 namespace sim {
 namespace {
@@ -41,8 +41,8 @@ void Player::walk_to(int location) {
 
 int location_shown(const screen::PageImage& page) {
   const std::string first_row = page.row_text(20);
-  for (std::size_t index = 0; index < game::descriptions.size(); ++index) {
-    const std::string_view line = game::descriptions[index].first_line;
+  for (std::size_t index = 0; index < description_rows.size(); ++index) {
+    const std::string_view line = description_rows[index].first;
     if (first_row.compare(0, line.size(), line) == 0 &&
         first_row.find_first_not_of(' ', line.size()) == std::string::npos) {
       return static_cast<int>(index) + 1;
