@@ -1,10 +1,11 @@
-// The second X connection. Supports: KeyPress and KeyRelease of the
-// watched window. Does not support: X errors on it (the window must live
-// while it is watched).
+// The second X connection. Supports: KeyPress, KeyRelease and DestroyNotify
+// of the watched window; a lost connection, after which polls find nothing.
 #include "screen/window/x_key_watch.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
+
+#include "screen/window/x_errors.h"
 
 namespace screen::window {
 namespace {
@@ -18,13 +19,15 @@ XKeyWatch::~XKeyWatch() {
 
 bool XKeyWatch::open() {
   display_ = XOpenDisplay(nullptr);
-  return display_ != nullptr;
+  if (display_ == nullptr) return false;
+  survive_connection_loss(display_);
+  return true;
 }
 
 void XKeyWatch::watch(unsigned long window) {
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
-  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
   XFlush(display_);
 }
 
@@ -32,6 +35,7 @@ void XKeyWatch::poll(KeyRouter& router) {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (event.type == DestroyNotify) window_destroyed_ = true;
     if (event.type != KeyPress && event.type != KeyRelease) continue;
     const WatchedKey key =
         watched_key(XLookupKeysym(&event.xkey, 0), (event.xkey.state & ControlMask) != 0);

@@ -68,15 +68,7 @@ std::string asan_options_without_leak_check() {
 
 // The environment the program runs in beside DISPLAY.
 std::vector<std::string> program_environment(const std::string& display_name) {
-  std::vector<std::string> environment = {"DISPLAY=" + display_name,
-                                          asan_options_without_leak_check()};
-#ifdef RENDER_ON_THE_CALLING_THREAD
-  // Under ThreadSanitizer: Mesa's software renderer draws on the window
-  // thread instead of worker threads of its own, whose fence handling inside
-  // the driver ThreadSanitizer reports as a race. The pixels are the same.
-  environment.push_back("LP_NUM_THREADS=0");
-#endif
-  return environment;
+  return {"DISPLAY=" + display_name, asan_options_without_leak_check()};
 }
 
 // The program's environment with more entries. A library they preload
