@@ -46,7 +46,6 @@ int main() {
   // Set before any thread starts; other OpenGL implementations ignore it, and
   // a value already given wins.
   setenv("LP_NUM_THREADS", "0", 0);
-  screen::window::install_x_error_handlers(program_name);
   screen::window::XKeyWatch key_watch;
   if (!key_watch.open()) {
     report_no_display();
@@ -54,6 +53,7 @@ int main() {
   }
   screen::window::WindowPlatform platform;
   screen::Runtime runtime(platform);
+  screen::window::install_x_error_handlers(program_name, runtime);
   std::thread game_thread([&runtime] { runtime.host_game_thread(game::run_game_thread); });
   std::thread display_thread([&] { run_display_side(runtime, platform); });
 
@@ -61,6 +61,5 @@ int main() {
   runtime.request_stop();  // should the loop end some other way, the game ends too
   game_thread.join();
   display_thread.join();
-  if (screen::window::x_connection_lost()) return 1;  // reported as it happened
   return platform.exit_status();
 }

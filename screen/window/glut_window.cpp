@@ -6,7 +6,7 @@
 // is closed or the loop is left. freeglut ignores the DestroyNotify of a
 // window destroyed by another client and keeps its loop running; the key
 // watch sees it instead, and the tick then stops the game and leaves the
-// loop, as it does once an X connection is lost.
+// loop.
 // Does not support: full-screen mode, the mouse.
 #include "screen/window/glut_window.h"
 
@@ -21,7 +21,6 @@
 #include "screen/window/key_router.h"
 #include "screen/window/page_bands.h"
 #include "screen/window/page_painter.h"
-#include "screen/window/x_errors.h"
 
 namespace screen::window {
 namespace {
@@ -87,7 +86,6 @@ void WindowSession::create(const char* program_name) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(Frame::width, Frame::height);
   glutCreateWindow("Untitled");
-  survive_connection_loss(glXGetCurrentDisplay());
   key_watch_.watch(glXGetCurrentDrawable());
   painter_.create();
 
@@ -130,7 +128,7 @@ void WindowSession::tick() {
     return;
   }
   key_watch_.poll(router_);
-  if (key_watch_.window_destroyed() || x_connection_lost()) {
+  if (key_watch_.window_destroyed()) {
     closed();
     glutLeaveMainLoop();
     return;

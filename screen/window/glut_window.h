@@ -6,7 +6,7 @@
 // cell rows a newer frame changed, and everything when the window needs
 // repainting; the error box over the page; closing the window, or its
 // destruction by another client, as a stop request; leaving the loop once the
-// platform's end_process has been called, or the X connection is lost.
+// platform's end_process has been called.
 // Does not support: more than one window, or being run twice; arguments for
 // freeglut (it is given the program's name alone).
 #include "screen/runtime.h"
@@ -16,8 +16,8 @@
 namespace screen::window {
 
 // Creates the window and runs the event loop until the window is closed or
-// destroyed, the program ends or the X connection is lost; no freeglut call
-// is made after it returns. The program's name is freeglut's only argument.
+// destroyed or the program ends; no freeglut call is made after it returns. The program's name is
+// freeglut's only argument.
 void run_window(const char* program_name, Runtime& runtime, WindowPlatform& platform,
                 XKeyWatch& key_watch);
 

@@ -3,21 +3,22 @@
 // and the key watch's): Xlib's handlers are process-wide.
 // Supports: ignoring a protocol error, such as a request on a window that
 // another client has destroyed; a lost connection (the server ended, or the
-// connection broke) reported in one line on standard error, after which
-// Xlib treats the connection as dead instead of ending the process, so the
-// window thread can leave its loop and the other threads end in order.
-// Does not support: going on after a lost connection.
-struct _XDisplay;
+// connection broke): one line on standard error, the game stopped and the
+// runtime's orderly exit awaited for a bounded time, then the end of the
+// process with status 1.
+// Does not support: going on after a lost connection. Xlib can mark a lost
+// connection dead and return to its caller, but on that path it unlocks the
+// display's lock that it no longer holds, so the process ends inside the
+// handler instead, before Xlib or the OpenGL driver touch the connection
+// again.
+#include "screen/runtime.h"
 
 namespace screen::window {
 
-// Installs the process-wide handlers; before any connection is opened, and
-// before other threads start. The report of a lost connection starts with
-// the program's name, which must outlive the process's use of X.
-void install_x_error_handlers(const char* program_name);
-// Keeps a lost connection from ending the process, which is Xlib's default.
-void survive_connection_loss(_XDisplay* display);
-// True once a connection to the server has been lost.
-bool x_connection_lost();
+// Installs the process-wide handlers; before the other threads start and
+// before the window is made. The report of a lost connection
+// starts with the program's name; both arguments must outlive the process's
+// use of X.
+void install_x_error_handlers(const char* program_name, Runtime& runtime);
 
 }  // namespace screen::window

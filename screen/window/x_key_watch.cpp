@@ -1,11 +1,9 @@
 // The second X connection. Supports: KeyPress, KeyRelease and DestroyNotify
-// of the watched window; a lost connection, after which polls find nothing.
+// of the watched window.
 #include "screen/window/x_key_watch.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-
-#include "screen/window/x_errors.h"
 
 namespace screen::window {
 namespace {
@@ -19,9 +17,7 @@ XKeyWatch::~XKeyWatch() {
 
 bool XKeyWatch::open() {
   display_ = XOpenDisplay(nullptr);
-  if (display_ == nullptr) return false;
-  survive_connection_loss(display_);
-  return true;
+  return display_ != nullptr;
 }
 
 void XKeyWatch::watch(unsigned long window) {

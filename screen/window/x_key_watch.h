@@ -4,8 +4,7 @@
 // destruction by another client, which freeglut does not report; and looks up
 // the X keycode of a character for pairing releases with presses.
 // Supports: the display that $DISPLAY names; detectable auto-repeat (a held
-// key repeats its press only); being polled from the window thread; a lost
-// connection (x_errors.h).
+// key repeats its press only); being polled from the window thread.
 // Does not support: other threads; a display named on the command line.
 #include "screen/window/key_router.h"
 
