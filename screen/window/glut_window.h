@@ -16,8 +16,8 @@
 namespace screen::window {
 
 // Creates the window and runs the event loop until the window is closed or
-// destroyed or the program ends; no freeglut call is made after it returns. The program's name is
-// freeglut's only argument.
+// destroyed or the program ends; no freeglut call is made after it returns.
+// The program's name is freeglut's only argument.
 void run_window(const char* program_name, Runtime& runtime, WindowPlatform& platform,
                 XKeyWatch& key_watch);
 
