@@ -1,6 +1,8 @@
 // The game in its window: the game thread, the display thread and, on this
-// thread, the window's event loop.
+// thread, the window's event loop. The game takes no arguments: whatever the
+// command line holds is ignored, and freeglut sees the program's name alone.
 #include <chrono>
+#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -8,10 +10,12 @@
 #include "screen/runtime.h"
 #include "screen/window/glut_window.h"
 #include "screen/window/window_platform.h"
+#include "screen/window/x_errors.h"
 #include "screen/window/x_key_watch.h"
 
 namespace {
 
+constexpr const char* program_name = "night_road";
 constexpr auto display_period = std::chrono::milliseconds(32);
 
 // The display side: frames under automatic display and, once the game has
@@ -23,20 +27,37 @@ void run_display_side(screen::Runtime& runtime, screen::Platform& platform) {
   }
 }
 
+// Says which display could not be reached: none named, or the named one.
+void report_no_display() {
+  const char* display = std::getenv("DISPLAY");
+  if (display == nullptr) {
+    std::cerr << program_name << ": cannot open the window: DISPLAY is not set\n";
+  } else {
+    std::cerr << program_name << ": cannot connect to the X display \"" << display << "\"\n";
+  }
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main() {
+  // A new frame changes a row or two, which Mesa's software renderer draws on
+  // the calling thread in a fraction of the processor time that waking a
+  // worker per core for every frame costs (bench/window_bench/window_draw).
+  // Set before any thread starts; other OpenGL implementations ignore it, and
+  // a value already given wins.
+  setenv("LP_NUM_THREADS", "0", 0);
   screen::window::XKeyWatch key_watch;
   if (!key_watch.open()) {
-    std::cerr << "night_road: cannot connect to the X display (is DISPLAY set?)\n";
+    report_no_display();
     return 1;
   }
   screen::window::WindowPlatform platform;
   screen::Runtime runtime(platform);
+  screen::window::install_x_error_handlers(program_name, runtime);
   std::thread game_thread([&runtime] { runtime.host_game_thread(game::run_game_thread); });
   std::thread display_thread([&] { run_display_side(runtime, platform); });
 
-  screen::window::run_window(argc, argv, runtime, platform, key_watch);
+  screen::window::run_window(program_name, runtime, platform, key_watch);
   runtime.request_stop();  // should the loop end some other way, the game ends too
   game_thread.join();
   display_thread.join();

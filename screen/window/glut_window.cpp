@@ -4,7 +4,10 @@
 // repainting everything on expose, resize, when the error box comes or goes
 // and where the painter cannot show rows alone; an idle tick makes
 // no OpenGL call and posts no redisplay; no freeglut call after the window
-// is closed or the loop is left.
+// is closed or the loop is left. freeglut ignores the DestroyNotify of a
+// window destroyed by another client and keeps its loop running; the key
+// watch sees it instead, and the tick then stops the game and leaves the
+// loop.
 // Does not support: full-screen mode, the mouse.
 #include "screen/window/glut_window.h"
 
@@ -14,6 +17,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "screen/window/error_box.h"
 #include "screen/window/key_router.h"
@@ -32,7 +36,7 @@ class WindowSession {
       : platform_(platform), key_watch_(key_watch), router_(runtime, platform.error_prompt()) {}
 
   // Creates the window and its texture; the context is current afterwards.
-  void create(int& argc, char** argv);
+  void create(const char* program_name);
 
   void display();
   void reshape(int width, int height);
@@ -71,8 +75,11 @@ void on_key(unsigned char, int, int) { active_session->serve_keys(); }
 void on_special_key(int, int, int) { active_session->serve_keys(); }
 void on_close() { active_session->closed(); }
 
-void WindowSession::create(int& argc, char** argv) {
-  glutInit(&argc, argv);
+void WindowSession::create(const char* program_name) {
+  std::string name = program_name;
+  char* arguments[] = {name.data(), nullptr};
+  int argument_count = 1;
+  glutInit(&argument_count, arguments);
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(Frame::width, Frame::height);
@@ -122,6 +129,11 @@ void WindowSession::tick() {
     return;
   }
   key_watch_.poll(router_);
+  if (key_watch_.window_destroyed()) {
+    closed();
+    glutLeaveMainLoop();
+    return;
+  }
   follow_error_box();
   if (platform_.frames().take_newest()) follow_newest_frame();
   glutTimerFunc(redisplay_period_ms, on_tick, 0);
@@ -166,11 +178,11 @@ void WindowSession::closed() {
 
 }  // namespace
 
-void run_window(int& argc, char** argv, Runtime& runtime, WindowPlatform& platform,
+void run_window(const char* program_name, Runtime& runtime, WindowPlatform& platform,
                 XKeyWatch& key_watch) {
   WindowSession session(runtime, platform, key_watch);
   active_session = &session;
-  session.create(argc, argv);
+  session.create(program_name);
   glutMainLoop();
   active_session = nullptr;
 }

@@ -5,9 +5,11 @@
 // black bars when resized, with nearest pixels at whole factors and every
 // stroke kept at the same weight at other factors; drawing only the
 // cell rows a newer frame changed, and everything when the window needs
-// repainting; the error box over the page; closing the window as a stop
-// request; leaving the loop once the platform's end_process has been called.
-// Does not support: more than one window, or being run twice.
+// repainting; the error box over the page; closing the window, or its
+// destruction by another client, as a stop request; leaving the loop once the
+// platform's end_process has been called.
+// Does not support: more than one window, or being run twice; arguments for
+// freeglut (it is given the program's name alone).
 #include "screen/runtime.h"
 #include "screen/window/window_platform.h"
 #include "screen/window/x_key_watch.h"
@@ -15,8 +17,9 @@
 namespace screen::window {
 
 // Creates the window and runs the event loop until the window is closed or
-// the program ends; no freeglut call is made after it returns.
-void run_window(int& argc, char** argv, Runtime& runtime, WindowPlatform& platform,
+// destroyed or the program ends; no freeglut call is made after it returns.
+// The program's name is freeglut's only argument.
+void run_window(const char* program_name, Runtime& runtime, WindowPlatform& platform,
                 XKeyWatch& key_watch);
 
 }  // namespace screen::window

@@ -3,7 +3,6 @@
 // follows changes of the time zone after the start.
 #include "screen/window/window_platform.h"
 
-#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <string>
@@ -12,14 +11,6 @@
 #include "screen/frame.h"
 
 namespace screen::window {
-
-WindowPlatform::WindowPlatform() {
-  // A new frame changes a row or two, which the renderer draws on the calling
-  // thread in a fraction of the processor time that waking a worker per core
-  // for every frame costs (bench/window_bench/window_draw). Other OpenGL
-  // implementations ignore the variable.
-  setenv("LP_NUM_THREADS", "0", 0);
-}
 
 std::chrono::nanoseconds WindowPlatform::monotonic_time() {
   return std::chrono::steady_clock::now().time_since_epoch();

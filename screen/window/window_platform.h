@@ -3,8 +3,7 @@
 // error box, and the end of the process.
 // Supports: show_frame from one thread at a time (display or game thread),
 // an error report that blocks the game thread until the player's choice or a
-// stop, the orderly exit by a flag that the window thread acts on, Mesa's
-// software renderer drawing on the window thread alone.
+// stop, the orderly exit by a flag that the window thread acts on.
 // Does not support: ending the process itself: main returns the status once
 // the window thread has left the event loop and joined the other threads.
 #include <atomic>
@@ -17,10 +16,6 @@ namespace screen::window {
 
 class WindowPlatform final : public Platform {
  public:
-  // To be made before any other thread starts, as it may set an environment
-  // variable: Mesa's software renderer, where that is the OpenGL in use, then
-  // draws on the window thread (unless LP_NUM_THREADS is already set).
-  WindowPlatform();
   std::chrono::nanoseconds monotonic_time() override;
   std::int64_t wall_milliseconds_of_day() override;
   void sleep_for(std::chrono::nanoseconds duration) override;

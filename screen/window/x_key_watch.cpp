@@ -1,6 +1,5 @@
-// The second X connection. Supports: KeyPress and KeyRelease of the
-// watched window. Does not support: X errors on it (the window must live
-// while it is watched).
+// The second X connection. Supports: KeyPress, KeyRelease and DestroyNotify
+// of the watched window.
 #include "screen/window/x_key_watch.h"
 
 #include <X11/XKBlib.h>
@@ -21,7 +20,7 @@ bool XKeyWatch::open() {
 void XKeyWatch::watch(unsigned long window) {
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
-  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask);
+  XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
   XSync(display_, False);  // every key event from now on reaches this connection
 }
 
@@ -29,6 +28,7 @@ void XKeyWatch::poll(KeyRouter& router) {
   while (XPending(display_) > 0) {
     XEvent event;
     XNextEvent(display_, &event);
+    if (event.type == DestroyNotify) window_destroyed_ = true;
     if (event.type != KeyPress && event.type != KeyRelease) continue;
     const Modifiers held{(event.xkey.state & ControlMask) != 0, (event.xkey.state & Mod1Mask) != 0};
     // The keysym as Shift, Caps Lock and Num Lock make it, Ctrl left out.

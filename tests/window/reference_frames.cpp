@@ -51,4 +51,12 @@ const screen::PageImage& typed_turn_page() {
   return page;
 }
 
+const screen::Frame& help_frame() {
+  static const screen::Frame frame = rendered(page_of_game([](sim::SimulatedMachine& machine) {
+    introduction_key(machine);
+    machine.type(1000ms, "h\n");
+  }));
+  return frame;
+}
+
 }  // namespace window_test

@@ -14,5 +14,7 @@ const screen::Frame& first_turn_frame();
 const screen::PageImage& first_turn_page();
 // The first turn page with "go" typed at the prompt.
 const screen::PageImage& typed_turn_page();
+// The help screen, shown by the command "h" at the first turn.
+const screen::Frame& help_frame();
 
 }  // namespace window_test

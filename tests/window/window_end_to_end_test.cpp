@@ -2,6 +2,8 @@
 // takes keys, and how every ending leaves with status 0.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/window/countdown_reading.h"
 #include "tests/window/reference_frames.h"
 #include "tests/window/x_session.h"
@@ -83,16 +85,17 @@ TEST_F(RealWindow, KeyEndsTheIntroductionAndTheTurnPageAppears) {
   expect_turn_page();
 }
 
-TEST_F(RealWindow, PauseHoldsTheGameAndTheKeyThatResumesIsConsumed) {
+// Paused at the prompt, the first key only resumes the game; the letters
+// after it are typed, and the countdown runs again.
+TEST_F(RealWindow, PauseAtThePromptHoldsTheGameAndTheKeyThatResumesIsConsumed) {
   expect_introduction();
+  client_.tap("k");
+  expect_countdown_running(first_turn_page());
   client_.tap("Pause");
-  std::this_thread::sleep_for(100ms);  // the pause is seen on the window's next tick
-  client_.tap("k");
-  // The game would show its turn page within a display period or two.
-  std::this_thread::sleep_for(300ms);
-  EXPECT_TRUE(shows_introduction(client_.read(window_)));
-  client_.tap("k");
-  expect_turn_page();
+  client_.tap("x");
+  client_.tap("g");
+  client_.tap("o");
+  expect_countdown_running(typed_turn_page());
 }
 
 TEST_F(RealWindow, AtThePromptTheCountdownRunsWhileEveryOtherPixelStaysTheTurnPages) {
@@ -159,6 +162,8 @@ struct Ending {
   bool at_turn;      // after the introduction's key
   bool by_break;     // Ctrl+Break rather than closing the window
 };
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
 class Endings : public RealWindow, public testing::WithParamInterface<Ending> {};
 

@@ -10,16 +10,7 @@ target_link_libraries(window_tests PRIVATE screen_window X11::X11 X11::Xtst)
 target_compile_definitions(window_tests PRIVATE NIGHT_ROAD_PATH="$<TARGET_FILE:night_road>")
 add_dependencies(window_tests night_road)
 
-# The end-to-end tests run in every build, with two changes where the
-# graphics stack itself reports (x_session.cpp):
-# - under AddressSanitizer the program runs with the leak check off: Mesa's
-#   driver, unloaded at exit, leaves blocks behind that LeakSanitizer reports
-#   for a bare freeglut window as well; the memory-error and
-#   undefined-behaviour checks stay on;
-# - under ThreadSanitizer Mesa's software renderer runs without worker threads
-#   (LP_NUM_THREADS=0): ThreadSanitizer reports a race between them and the
-#   window thread inside the driver's fence handling; every thread of the
-#   program itself stays checked.
-if(SANITIZE STREQUAL "thread")
-  target_compile_definitions(window_tests PRIVATE RENDER_ON_THE_CALLING_THREAD)
-endif()
+# The end-to-end tests run in every build. Under AddressSanitizer the program
+# runs with the leak check off (x_session.cpp): Mesa's driver, unloaded at
+# exit, leaves blocks behind that LeakSanitizer reports for a bare freeglut
+# window as well; the memory-error and undefined-behaviour checks stay on.

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 extern char** environ;
@@ -25,36 +26,55 @@ namespace {
 // tests poll again instead of letting Xlib end the process.
 int ignore_x_error(Display*, XErrorEvent*) { return 0; }
 
-// Spawns a program, the given extra environment entries taking precedence;
-// its standard output and error are discarded unless it is to be heard.
-pid_t spawn(const std::vector<std::string>& arguments, const std::vector<std::string>& overrides,
-            bool heard) {
-  std::vector<char*> argv;
-  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-  argv.push_back(nullptr);
+// The inherited environment without the named variables, the overrides
+// taking precedence.
+std::vector<std::string> inherited_with(const std::vector<std::string>& overrides,
+                                        const std::vector<std::string>& removed_names) {
   std::vector<std::string> environment(overrides);
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
-    const auto name = text.substr(0, text.find('=') + 1);
-    bool overridden = false;
-    for (const auto& override : overrides) overridden |= override.rfind(name, 0) == 0;
-    if (!overridden) environment.push_back(text);
+    const auto name = text.substr(0, text.find('='));
+    bool dropped = false;
+    for (const auto& override : overrides) dropped |= override.rfind(name + '=', 0) == 0;
+    for (const auto& removed : removed_names) dropped |= name == removed;
+    if (!dropped) environment.push_back(text);
   }
+  return environment;
+}
+
+// Spawns a program with the environment; its standard output and error go
+// to the files named, or where the test's own go when a name is empty.
+pid_t spawn(const std::vector<std::string>& arguments, std::vector<std::string> environment,
+            const std::string& output_path, const std::string& error_path) {
+  std::vector<char*> argv;
+  for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+  argv.push_back(nullptr);
   std::vector<char*> envp;
   for (auto& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!heard) {
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (!output_path.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 1, output_path.c_str(), O_WRONLY, 0);
+  }
+  if (!error_path.empty()) {
+    posix_spawn_file_actions_addopen(&actions, 2, error_path.c_str(), O_WRONLY | O_TRUNC, 0);
   }
   pid_t pid = -1;
   const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (failed != 0) throw std::runtime_error("cannot start " + arguments[0]);
   return pid;
+}
+
+// A new empty file for a program's standard error.
+std::string new_error_file() {
+  std::string path = (std::filesystem::temp_directory_path() / "night_road_stderr_XXXXXX").string();
+  const int descriptor = mkstemp(path.data());
+  if (descriptor < 0) throw std::runtime_error("cannot make " + path);
+  close(descriptor);
+  return path;
 }
 
 // The program runs with AddressSanitizer's leak check off (its other checks
@@ -66,16 +86,10 @@ std::string asan_options_without_leak_check() {
   return std::string("ASAN_OPTIONS=") + (given != nullptr ? given : "") + ":detect_leaks=0";
 }
 
-// The environment the program runs in beside DISPLAY.
-std::vector<std::string> program_environment(const std::string& display_name) {
-  std::vector<std::string> environment = {"DISPLAY=" + display_name,
-                                          asan_options_without_leak_check()};
-#ifdef RENDER_ON_THE_CALLING_THREAD
-  // Under ThreadSanitizer: Mesa's software renderer draws on the window
-  // thread instead of worker threads of its own, whose fence handling inside
-  // the driver ThreadSanitizer reports as a race. The pixels are the same.
-  environment.push_back("LP_NUM_THREADS=0");
-#endif
+// The entries the program's environment sets, DISPLAY among them when given.
+std::vector<std::string> program_environment(const std::optional<std::string>& display_name) {
+  std::vector<std::string> environment = {asan_options_without_leak_check()};
+  if (display_name) environment.push_back("DISPLAY=" + *display_name);
   return environment;
 }
 
@@ -102,7 +116,7 @@ XvfbServer::XvfbServer(int screen_width, int screen_height) {
       std::to_string(screen_width) + "x" + std::to_string(screen_height) + "x24";
   pid_ = spawn({"Xvfb", "-displayfd", std::to_string(pipe_ends[1]), "-screen", "0", screen,
                 "-nolisten", "tcp"},
-               {}, false);
+               inherited_with({}, {}), "/dev/null", "/dev/null");
   close(pipe_ends[1]);
   // Xvfb writes the display number it chose once it accepts connections.
   std::string number;
@@ -118,19 +132,50 @@ XvfbServer::XvfbServer(int screen_width, int screen_height) {
 }
 
 XvfbServer::~XvfbServer() {
+  if (pid_ < 0) return;
   kill(pid_, SIGTERM);
   waitpid(pid_, nullptr, 0);
 }
 
-GameProcess::GameProcess(const std::string& display_name)
-    : pid_(spawn({NIGHT_ROAD_PATH}, program_environment(display_name), true)) {}
+std::string XvfbServer::display_name() const {
+  std::string name = ":";
+  name += std::to_string(display_number_);
+  return name;
+}
+
+void XvfbServer::kill_now() {
+  kill(pid_, SIGKILL);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+std::string unanswered_display_name() {
+  for (int number = 4000;; ++number) {
+    const std::string digits = std::to_string(number);
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + digits) &&
+        !std::filesystem::exists("/tmp/.X" + digits + "-lock")) {
+      return ":" + digits;
+    }
+  }
+}
 
 GameProcess::GameProcess(const std::string& display_name,
                          const std::vector<std::string>& more_environment)
-    : pid_(spawn({NIGHT_ROAD_PATH}, with_more(program_environment(display_name), more_environment),
-                 true)) {}
+    : GameProcess(ProgramStart{display_name, more_environment, {}, false}) {}
+
+GameProcess::GameProcess(const ProgramStart& start)
+    : error_path_(start.keep_standard_error ? new_error_file() : "") {
+  std::vector<std::string> arguments = {NIGHT_ROAD_PATH};
+  arguments.insert(arguments.end(), start.arguments.begin(), start.arguments.end());
+  std::vector<std::string> set = program_environment(start.display_name);
+  if (!start.more_environment.empty()) set = with_more(set, start.more_environment);
+  const std::vector<std::string> removed =
+      start.display_name ? std::vector<std::string>{} : std::vector<std::string>{"DISPLAY"};
+  pid_ = spawn(arguments, inherited_with(set, removed), "", error_path_);
+}
 
 GameProcess::~GameProcess() {
+  if (!error_path_.empty()) std::filesystem::remove(error_path_);
   if (reaped_) return;
   kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
@@ -151,6 +196,11 @@ std::optional<int> GameProcess::wait_for_exit(std::chrono::milliseconds timeout)
 }
 
 bool GameProcess::running() { return !reaped_ && !wait_for_exit(0ms); }
+
+std::string GameProcess::standard_error() const {
+  std::ifstream file(error_path_);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
 
 std::vector<std::string> GameProcess::thread_names() const {
   std::vector<std::string> names;
@@ -267,6 +317,11 @@ void XClient::close_window(unsigned long window) {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   event.xclient.data.l[1] = CurrentTime;
   XSendEvent(display_, window, False, NoEventMask, &event);
+  sync();
+}
+
+void XClient::destroy_window(unsigned long window) {
+  XDestroyWindow(display_, window);
   sync();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // End-to-end test support: a private Xvfb server, the real program running
-// on it, and what a player and a window manager do to its window: real key
-// events through XTEST, the close request, moving and resizing; and reading
-// the window's pixels back.
+// on it, and what a player, a window manager and other clients do to its
+// window: real key events through XTEST, the close request, destroying it,
+// moving and resizing; and reading the window's pixels back.
 #include <sys/types.h>
 
 #include <chrono>
@@ -31,20 +31,35 @@ class XvfbServer {
   XvfbServer(const XvfbServer&) = delete;
   XvfbServer& operator=(const XvfbServer&) = delete;
   ~XvfbServer();
-  std::string display_name() const { return ":" + std::to_string(display_number_); }
+  std::string display_name() const;
+  // Kills the server at once, as a crash would: its clients lose their
+  // connections.
+  void kill_now();
 
  private:
   pid_t pid_ = -1;           // the server process
   int display_number_ = -1;  // as Xvfb chose it
 };
 
-// A process of the real program, on a given display.
+// A name of a display that no server answers: no socket or lock file of
+// one exists (Xvfb picks free numbers from 0 up, far below it).
+std::string unanswered_display_name();
+
+// How the program is started.
+struct ProgramStart {
+  std::optional<std::string> display_name;    // DISPLAY; nothing leaves it unset
+  std::vector<std::string> more_environment;  // may preload a library (a sped-up clock, say)
+  std::vector<std::string> arguments;         // after the program's path
+  bool keep_standard_error = false;           // kept for standard_error(), not shown
+};
+
+// A process of the real program.
 class GameProcess {
  public:
-  explicit GameProcess(const std::string& display_name);
-  // The same with more environment entries, which may preload a library
-  // into the program (a sped-up clock, say).
-  GameProcess(const std::string& display_name, const std::vector<std::string>& more_environment);
+  // On a given display, with more environment entries.
+  explicit GameProcess(const std::string& display_name,
+                       const std::vector<std::string>& more_environment = {});
+  explicit GameProcess(const ProgramStart& start);
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
   ~GameProcess();  // kills the program if it still runs
@@ -54,10 +69,13 @@ class GameProcess {
   bool running();
   // The names of the program's threads now.
   std::vector<std::string> thread_names() const;
+  // What the program has written to standard error, when it is kept.
+  std::string standard_error() const;
 
  private:
-  pid_t pid_ = -1;       // the program
-  bool reaped_ = false;  // waited for
+  std::string error_path_;  // the file standard error goes to; empty when shown
+  pid_t pid_ = -1;          // the program
+  bool reaped_ = false;     // waited for
 };
 
 // Pixels of the window's client area, 0xRRGGBB, row 0 at the top.
@@ -97,6 +115,8 @@ class XClient {
   void sync();
   // The close request a window manager sends (WM_DELETE_WINDOW).
   void close_window(unsigned long window);
+  // Destroys the window, as another client may.
+  void destroy_window(unsigned long window);
 
  private:
   _XDisplay* display_ = nullptr;  // owned

@@ -1,0 +1,24 @@
+#pragma once
+// What the program does with X errors, on both of its connections (freeglut's
+// and the key watch's): Xlib's handlers are process-wide.
+// Supports: ignoring a protocol error, such as a request on a window that
+// another client has destroyed; a lost connection (the server ended, or the
+// connection broke): one line on standard error, the game stopped and the
+// runtime's orderly exit awaited for a bounded time, then the end of the
+// process with status 1.
+// Does not support: going on after a lost connection. Xlib can mark a lost
+// connection dead and return to its caller, but on that path it unlocks the
+// display's lock that it no longer holds, so the process ends inside the
+// handler instead, before Xlib or the OpenGL driver touch the connection
+// again.
+#include "screen/runtime.h"
+
+namespace screen::window {
+
+// Installs the process-wide handlers; before the other threads start and
+// before the window is made. The report of a lost connection
+// starts with the program's name; both arguments must outlive the process's
+// use of X.
+void install_x_error_handlers(const char* program_name, Runtime& runtime);
+
+}  // namespace screen::window
