@@ -1,10 +1,10 @@
 // The game in its window: the game thread, the display thread and, on this
 // thread, the window's event loop.
-#include <chrono>
 #include <iostream>
 #include <thread>
 
 #include "game/game.h"
+#include "screen/display_loop.h"
 #include "screen/runtime.h"
 #include "screen/window/glut_window.h"
 #include "screen/window/window_platform.h"
@@ -12,15 +12,10 @@
 
 namespace {
 
-constexpr auto display_period = std::chrono::milliseconds(32);
-
 // The display side: frames under automatic display and, once the game has
 // parked after a stop, the orderly exit.
 void run_display_side(screen::Runtime& runtime, screen::Platform& platform) {
-  while (!runtime.exited()) {
-    runtime.display_tick();
-    platform.sleep_for(display_period);
-  }
+  screen::run_display_loop(runtime, platform);
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ class DoNothingPlatform final : public screen::Platform {
   }
   std::int64_t wall_milliseconds_of_day() override { return 12 * 3'600'000; }
   void sleep_for(std::chrono::nanoseconds) override {}
+  void sleep_until_changed(const screen::WakeWord&, std::uint32_t,
+                           std::chrono::nanoseconds) override {}
+  void yield_processor() override {}
   void show_frame(const screen::PageImage&) override {}
   screen::ErrorChoice report_runtime_error(int, std::string_view, int) override {
     return screen::ErrorChoice::go_on;

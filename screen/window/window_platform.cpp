@@ -40,6 +40,13 @@ void WindowPlatform::sleep_for(std::chrono::nanoseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
+void WindowPlatform::sleep_until_changed(const WakeWord& word, std::uint32_t seen,
+                                         std::chrono::nanoseconds timeout) {
+  word.sleep_while_unchanged(seen, timeout);
+}
+
+void WindowPlatform::yield_processor() { std::this_thread::yield(); }
+
 void WindowPlatform::show_frame(const PageImage& image) {
   frames_.back_page() = image;
   render_frame(image, frames_.back());
