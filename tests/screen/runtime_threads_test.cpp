@@ -20,7 +20,7 @@ using namespace std::chrono_literals;
 
 // Real time; frames are counted in plain members, so two threads showing
 // frames without a hand-over between them would be a data race.
-class RealTimePlatform final : public screen::Platform {
+class RealTimePlatform : public screen::Platform {
  public:
   std::chrono::nanoseconds monotonic_time() override {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -29,20 +29,11 @@ class RealTimePlatform final : public screen::Platform {
   void sleep_for(std::chrono::nanoseconds duration) override {
     std::this_thread::sleep_for(duration);
   }
-  // The real sleep, noting what the sleeper saw: a sleep that saw the word's
-  // present value is one that began after the latest input.
   void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
                            std::chrono::nanoseconds timeout) override {
-    word_.store(&word, std::memory_order_release);
-    last_seen_.store(seen, std::memory_order_release);
     word.sleep_while_unchanged(seen, timeout);
   }
   void yield_processor() override { std::this_thread::yield(); }
-  // True while the game thread sleeps for input it has not had yet.
-  bool sleeping_after_latest_input() const {
-    const screen::WakeWord* word = word_.load(std::memory_order_acquire);
-    return word != nullptr && last_seen_.load(std::memory_order_acquire) == word->value();
-  }
   void show_frame(const screen::PageImage& image) override {
     ++frames_;
     last_ = image;
@@ -59,6 +50,25 @@ class RealTimePlatform final : public screen::Platform {
   screen::PageImage last_;  // the last frame shown
   int status_ = -1;         // read after the threads are joined
   std::atomic<bool> ended_{false};
+};
+
+// Sleeps for input by polling the word, so that a round of many costs no
+// kernel wake-up, and notes what each sleep saw.
+class WatchedSleepPlatform final : public RealTimePlatform {
+ public:
+  void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
+                           std::chrono::nanoseconds) override {
+    word_.store(&word, std::memory_order_release);
+    last_seen_.store(seen, std::memory_order_release);
+    while (word.value() == seen) std::this_thread::yield();
+  }
+  // True while the game thread sleeps for input with the latest input seen.
+  bool sleeping_after_latest_input() const {
+    const screen::WakeWord* word = word_.load(std::memory_order_acquire);
+    return word != nullptr && last_seen_.load(std::memory_order_acquire) == word->value();
+  }
+
+ private:
   std::atomic<const screen::WakeWord*> word_{nullptr};  // the word slept on
   std::atomic<std::uint32_t> last_seen_{0};             // what the latest sleep saw
 };
@@ -114,7 +124,7 @@ TEST(RuntimeOnThreads, APauseRequestedWhileACheckpointClearsTheFlagIsNeverLost) 
   constexpr int rounds = 100'000;
   // Far more checkpoints than a set flag takes to reach the game thread.
   constexpr std::uint64_t checkpoints_when_lost = 1'000'000;
-  RealTimePlatform platform;
+  WatchedSleepPlatform platform;
   screen::Runtime runtime(platform);
   std::atomic<std::uint64_t> checkpoints{0};
   std::atomic<bool> done{false};
