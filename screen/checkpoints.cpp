@@ -5,8 +5,9 @@
 namespace screen {
 namespace {
 // A wait for input sleeps until input wakes it, and at most this long, so
-// that a wait never rests on a wake-up alone.
-constexpr auto input_sleep_limit = std::chrono::milliseconds(100);
+// that a wait never rests on a wake-up alone; long enough that the periodic
+// wake-ups of a waiting game cost next to nothing.
+constexpr auto input_sleep_limit = std::chrono::seconds(1);
 }  // namespace
 
 void Runtime::raise_error(const RuntimeError& error) {

@@ -79,8 +79,8 @@ sim::ProgramEnd run_wait(SimulatedMachine& machine, const Wait& wait) {
   return machine.run([&](screen::Runtime&) { wait.enter(game); });
 }
 
-// Off the display side's 32 ms grid and any whole number of tenths of a
-// second, so that no pass or periodic wake-up falls on it by chance.
+// Off the display side's 32 ms grid and any round number of milliseconds, so
+// that no pass or periodic wake-up falls on it by chance.
 constexpr Milliseconds input_time{1'037};
 constexpr Nanoseconds served_within = 2ms;
 
