@@ -31,7 +31,6 @@ class DoNothingPlatform final : public screen::Platform {
   void sleep_for(std::chrono::nanoseconds) override {}
   void sleep_until_changed(const screen::WakeWord&, std::uint32_t,
                            std::chrono::nanoseconds) override {}
-  void yield_processor() override {}
   void show_frame(const screen::PageImage&) override {}
   screen::ErrorChoice report_runtime_error(int, std::string_view, int) override {
     return screen::ErrorChoice::go_on;

@@ -8,12 +8,14 @@
 namespace screen {
 namespace {
 // The game polls the character buffer in loops of takes. While the stores
-// yield keys or ring entries, a take only yields the processor, so flushing
-// a full ring costs no sleeps; once this many takes in a row have found
-// nothing, with no ring entry popped meanwhile, the game is waiting, and a
-// take sleeps until input wakes it. The editor's flush never runs more than
-// four empty takes between ring entries (its last cycle after one that
-// popped an entry), so it never sleeps.
+// hold keys or ring entries, a take returns at once: even a yield of the
+// processor costs a time slice when other processes wait for one, which
+// over a full ring's flush (16,384 takes) added up to tens of milliseconds.
+// Once this many takes in a row have found nothing, with no ring entry
+// popped meanwhile, the game is waiting, and a take gives up the processor
+// until input wakes it. The editor's flush never runs more than four empty
+// takes between ring entries (its last cycle after one that popped an
+// entry), so it never sleeps.
 constexpr int empty_takes_before_sleep = 8;
 }  // namespace
 
@@ -24,11 +26,7 @@ int Runtime::pop_key_event() {
 }
 
 std::string Runtime::take_buffered_key() {
-  if (empty_takes_ < empty_takes_before_sleep) {
-    platform_.yield_processor();
-  } else {
-    sleep_until_input(wake_seen_);
-  }
+  if (empty_takes_ == empty_takes_before_sleep) sleep_until_input(wake_seen_);
   // Read before the buffer, so that a key stored after this take's look
   // changes the word and the next take's sleep returns at once.
   wake_seen_ = input_wake_.value();

@@ -29,8 +29,6 @@ class Platform {
   // timeout; may return early. The game thread's waits for input.
   virtual void sleep_until_changed(const WakeWord& word, std::uint32_t seen,
                                    std::chrono::nanoseconds timeout) = 0;
-  // Gives up the rest of the time slice to any other thread that can run.
-  virtual void yield_processor() = 0;
   // Receives each finished frame; called by one thread at a time (the display
   // side under automatic display, the game thread under manual display).
   virtual void show_frame(const PageImage& image) = 0;

@@ -48,9 +48,11 @@ class Runtime {
   void copy_screen_page(int source, int target);
 
   // ---- Keyboard ----
-  int pop_key_event();              // oldest ring entry, 0 when empty; never waits
-  std::string take_buffered_key();  // yields or sleeps, then the oldest key's text or ""
-  void wait_for_key_or_timeout();   // returns at the first key press after the call
+  int pop_key_event();  // oldest ring entry, 0 when empty; never waits
+  // The oldest key's text or "". Sleeps first until input comes, once the
+  // game has been taking nothing for a while.
+  std::string take_buffered_key();
+  void wait_for_key_or_timeout();  // returns at the first key press after the call
 
   // ---- Time and display ----
   double read_seconds_of_day(double accuracy);  // whole milliseconds

@@ -45,8 +45,6 @@ void WindowPlatform::sleep_until_changed(const WakeWord& word, std::uint32_t see
   word.sleep_while_unchanged(seen, timeout);
 }
 
-void WindowPlatform::yield_processor() { std::this_thread::yield(); }
-
 void WindowPlatform::show_frame(const PageImage& image) {
   frames_.back_page() = image;
   render_frame(image, frames_.back());

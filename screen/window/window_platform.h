@@ -26,7 +26,6 @@ class WindowPlatform final : public Platform {
   void sleep_for(std::chrono::nanoseconds duration) override;
   void sleep_until_changed(const WakeWord& word, std::uint32_t seen,
                            std::chrono::nanoseconds timeout) override;
-  void yield_processor() override;
   // Renders the page into the exchange's back frame and publishes both.
   void show_frame(const PageImage& image) override;
   // Writes the report to standard error, then waits for the box's answer.

@@ -122,9 +122,9 @@ TEST(InputWaits, APauseWakesEachWaitWithin2MsAndHoldsItUntilAKeyEndsThePause) {
   }
 }
 
-TEST(InputWaits, AWaitingOrPausedGameGivesUpTheProcessorAtMost20TimesASecond) {
+TEST(InputWaits, AWaitingOrPausedGameWakesAtMost20TimesASecond) {
   constexpr Milliseconds waited{10'000};
-  constexpr std::size_t most_releases = 20 * 10;
+  constexpr std::size_t most_sleeps = 20 * 10;
   for (const bool paused : {false, true}) {
     for (const auto& wait : waits) {
       SCOPED_TRACE(std::string(wait.name) + (paused ? ", paused" : ""));
@@ -132,7 +132,7 @@ TEST(InputWaits, AWaitingOrPausedGameGivesUpTheProcessorAtMost20TimesASecond) {
       if (paused) machine.pause_at(1ms);
       machine.stop_at(waited);
       run_wait(machine, wait);
-      EXPECT_LE(machine.processor_releases(), most_releases);
+      EXPECT_LE(machine.game_thread_sleeps(), most_sleeps);
     }
   }
 }

@@ -33,7 +33,6 @@ class RealTimePlatform : public screen::Platform {
                            std::chrono::nanoseconds timeout) override {
     word.sleep_while_unchanged(seen, timeout);
   }
-  void yield_processor() override { std::this_thread::yield(); }
   void show_frame(const screen::PageImage& image) override {
     ++frames_;
     last_ = image;

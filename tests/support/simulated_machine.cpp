@@ -60,6 +60,7 @@ ProgramEnd SimulatedMachine::run(const std::function<void(screen::Runtime&)>& en
     hit_limit_ = true;
     runtime_.request_stop();
   });
+  advance_to(now_);  // what is due at the start, the display side's first pass, comes first
   runtime_.host_game_thread(entry);
   parked_ = now_;
   while (!end_) advance_to(next_display_pass_);
@@ -89,23 +90,18 @@ bool SimulatedMachine::advance_to(Nanoseconds target, const std::function<bool()
 }
 
 void SimulatedMachine::sleep_for(Nanoseconds duration) {
-  ++processor_releases_;
+  ++game_thread_sleeps_;
   advance_to(now_ + duration);
 }
 
 void SimulatedMachine::sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
                                            Nanoseconds timeout) {
-  ++processor_releases_;
+  ++game_thread_sleeps_;
   const auto end = now_ + timeout;
   if (advance_to(end, [&] { return word.value() != seen; })) {
     advance_to(std::min(now_ + wake_latency, end));
     input_wake_ups_.push_back(now_);
   }
-}
-
-void SimulatedMachine::yield_processor() {
-  ++processor_releases_;
-  advance_to(now_);
 }
 
 void SimulatedMachine::show_frame(const screen::PageImage& image) {

@@ -5,8 +5,7 @@
 // scripted key presses and releases (as the window's key handlers deliver
 // them), pause and stop requests, and the display side's passes. A sleep for
 // input ends a little after the first of those that changes the word it
-// sleeps on; a yield runs what is due at the present moment and takes no
-// virtual time.
+// sleeps on.
 // Nothing waits in real time, so a ten-minute countdown runs in well under a
 // second.
 #include <chrono>
@@ -90,8 +89,8 @@ class SimulatedMachine final : public screen::Platform {
   const screen::PageImage& last_frame() const { return last_frame_; }
   const std::vector<ErrorReport>& error_reports() const { return error_reports_; }
   bool hit_limit() const { return hit_limit_; }
-  // How often the game thread has given up the processor: sleeps and yields.
-  std::size_t processor_releases() const { return processor_releases_; }
+  // How often the game thread has slept.
+  std::size_t game_thread_sleeps() const { return game_thread_sleeps_; }
   // The virtual times at which a sleep for input ended because input came.
   const std::vector<Nanoseconds>& input_wake_ups() const { return input_wake_ups_; }
   // The frame shown at a virtual time: the last one built at or before it.
@@ -103,7 +102,6 @@ class SimulatedMachine final : public screen::Platform {
   void sleep_for(Nanoseconds duration) override;
   void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
                            Nanoseconds timeout) override;
-  void yield_processor() override;
   void show_frame(const screen::PageImage& image) override;
   screen::ErrorChoice report_runtime_error(int number, std::string_view message, int step) override;
   void end_process(int status) override;
@@ -130,7 +128,7 @@ class SimulatedMachine final : public screen::Platform {
   std::optional<ProgramEnd> end_;
   bool hit_limit_ = false;
   Nanoseconds parked_{0};
-  std::size_t processor_releases_ = 0;
+  std::size_t game_thread_sleeps_ = 0;
   std::vector<Nanoseconds> input_wake_ups_;
   screen::Runtime runtime_{*this};  // last: it reads the clock when made
 };
