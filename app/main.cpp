@@ -1,12 +1,12 @@
 // The game in its window: the game thread, the display thread and, on this
 // thread, the window's event loop. The game takes no arguments: whatever the
 // command line holds is ignored, and freeglut sees the program's name alone.
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <thread>
 
 #include "game/game.h"
+#include "screen/display_loop.h"
 #include "screen/runtime.h"
 #include "screen/window/glut_window.h"
 #include "screen/window/window_platform.h"
@@ -16,16 +16,6 @@
 namespace {
 
 constexpr const char* program_name = "night_road";
-constexpr auto display_period = std::chrono::milliseconds(32);
-
-// The display side: frames under automatic display and, once the game has
-// parked after a stop, the orderly exit.
-void run_display_side(screen::Runtime& runtime, screen::Platform& platform) {
-  while (!runtime.exited()) {
-    runtime.display_tick();
-    platform.sleep_for(display_period);
-  }
-}
 
 // Says which display could not be reached: none named, or the named one.
 void report_no_display() {
@@ -55,7 +45,7 @@ int main() {
   screen::Runtime runtime(platform);
   screen::window::install_x_error_handlers(program_name, runtime);
   std::thread game_thread([&runtime] { runtime.host_game_thread(game::run_game_thread); });
-  std::thread display_thread([&] { run_display_side(runtime, platform); });
+  std::thread display_thread([&] { screen::run_display_loop(runtime, platform); });
 
   screen::window::run_window(program_name, runtime, platform, key_watch);
   runtime.request_stop();  // should the loop end some other way, the game ends too

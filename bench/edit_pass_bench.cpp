@@ -32,6 +32,10 @@ class PassPlatform final : public screen::Platform {
   std::chrono::nanoseconds monotonic_time() override { return slept_; }
   std::int64_t wall_milliseconds_of_day() override { return 12 * 3'600'000; }
   void sleep_for(std::chrono::nanoseconds duration) override { slept_ += duration; }
+  void sleep_until_changed(const screen::WakeWord&, std::uint32_t,
+                           std::chrono::nanoseconds timeout) override {
+    slept_ += timeout;
+  }
   void show_frame(const screen::PageImage& image) override {
     if (!render_) return;
     screen::render_frame(image, frame_);

@@ -4,18 +4,26 @@
 
 namespace screen {
 namespace {
-constexpr auto pause_poll = std::chrono::milliseconds(1);
+// A wait for input sleeps until input wakes it, and at most this long, so
+// that a wait never rests on a wake-up alone; long enough that the periodic
+// wake-ups of a waiting game cost next to nothing.
+constexpr auto input_sleep_limit = std::chrono::seconds(1);
+}  // namespace
+
+void Runtime::raise_error(const RuntimeError& error) {
+  pending_error_ = &error;
+  call_attention();
 }
 
-void Runtime::raise_error(int number, std::string_view message) {
-  pending_error_ = number;
-  pending_message_ = message;
-  attention_.store(true, std::memory_order_release);
-}
+// An exchange, not a store: with every write of the flag a read-modify-write,
+// each later write continues the release sequence of an earlier one, so the
+// checkpoint's exchange synchronizes with every request it finds the flag set
+// for (see poll_statement_events).
+void Runtime::call_attention() { attention_.exchange(true, std::memory_order_release); }
 
 bool Runtime::check_subscript(int index, int lower, int upper) {
   if (index >= lower && index <= upper) return true;
-  raise_error(9, "Subscript out of range");
+  raise_error(subscript_out_of_range);
   return false;
 }
 
@@ -23,21 +31,30 @@ void Runtime::park_game_thread() { throw GameThreadParked{}; }
 
 void Runtime::serve_pause_and_stop() {
   for (;;) {
+    const auto seen = input_wake_.value();
     if (stop_requested_.load(std::memory_order_acquire)) park_game_thread();
     if (!paused_.load(std::memory_order_acquire)) return;
-    platform_.sleep_for(pause_poll);
+    sleep_until_input(seen);
   }
 }
 
+void Runtime::sleep_until_input(std::uint32_t seen) {
+  platform_.sleep_until_changed(input_wake_, seen, input_sleep_limit);
+}
+
 void Runtime::poll_statement_events(int step) {
-  // Cleared before the requests are read: a request made after this point
-  // sets the flag again and is served at the next checkpoint.
-  attention_.store(false, std::memory_order_release);
+  // Read and cleared in one step, before the requests are read. A request
+  // whose set comes before this exchange is seen below, since the exchange
+  // reads that set or a later write of its release sequence; one whose set
+  // comes after leaves the flag set for the next checkpoint. A plain store
+  // here could land after a request's set while the reads below still miss
+  // the request, which would then be lost.
+  attention_.exchange(false, std::memory_order_acq_rel);
   serve_pause_and_stop();
-  if (pending_error_ == 0) return;
-  const int number = pending_error_;
-  pending_error_ = 0;
-  if (platform_.report_runtime_error(number, pending_message_, step) == ErrorChoice::stop) {
+  if (pending_error_ == nullptr) return;
+  const RuntimeError& error = *pending_error_;
+  pending_error_ = nullptr;
+  if (platform_.report_runtime_error(error.number, error.message, step) == ErrorChoice::stop) {
     request_stop();
     park_game_thread();
   }

@@ -1,14 +1,10 @@
 // Time and display: the clock, the loop limiter, manual and automatic
 // display, and the display side that builds frames by itself.
-#include <algorithm>
-
 #include "screen/runtime.h"
+#include "screen/runtime_errors.h"
 
 namespace screen {
 namespace {
-// Sleeps are cut into slices this long so that pause and stop requests are
-// served while the game sleeps.
-constexpr auto request_slice = std::chrono::milliseconds(4);
 constexpr auto handshake_poll = std::chrono::milliseconds(1);
 }  // namespace
 
@@ -17,17 +13,20 @@ double Runtime::read_seconds_of_day(double /*accuracy: the clock keeps whole mil
 }
 
 void Runtime::limit_loop_rate(int passes_per_second) {
-  if (passes_per_second <= 0) return raise_error(5, "Illegal function call");
+  if (passes_per_second <= 0) return raise_error(illegal_function_call);
   sleep_serving_requests(limiter_.next_pass(passes_per_second, platform_.monotonic_time()));
 }
 
+// Input ends each sleep early, so a pause or stop is served at once; a key
+// only sends the loop round to sleep the rest.
 void Runtime::sleep_serving_requests(std::chrono::nanoseconds duration) {
-  const auto wake = platform_.monotonic_time() + duration;
+  const auto due = platform_.monotonic_time() + duration;
   for (;;) {
+    const auto seen = input_wake_.value();
     serve_pause_and_stop();
     const auto now = platform_.monotonic_time();
-    if (now >= wake) return;
-    platform_.sleep_for(std::min<std::chrono::nanoseconds>(wake - now, request_slice));
+    if (now >= due) return;
+    platform_.sleep_until_changed(input_wake_, seen, due - now);
   }
 }
 

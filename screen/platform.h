@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "screen/page_image.h"
+#include "screen/wake_word.h"
 
 namespace screen {
 
@@ -24,6 +25,10 @@ class Platform {
   virtual std::int64_t wall_milliseconds_of_day() = 0;
   // Gives up the processor for about the given time.
   virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
+  // Gives up the processor until the word no longer holds seen, or for about
+  // timeout; may return early. The game thread's waits for input.
+  virtual void sleep_until_changed(const WakeWord& word, std::uint32_t seen,
+                                   std::chrono::nanoseconds timeout) = 0;
   // Receives each finished frame; called by one thread at a time (the display
   // side under automatic display, the game thread under manual display).
   virtual void show_frame(const PageImage& image) = 0;

@@ -1,24 +1,24 @@
 // Page set-up, printing and screen control.
 #include "screen/runtime.h"
 
+#include "screen/runtime_errors.h"
+
 namespace screen {
 namespace {
 constexpr int graphics_mode_640x480x16 = 12;
-constexpr int illegal_function_call = 5;
 bool is_colour_index(int colour) { return colour >= 0 && colour <= 15; }
 }  // namespace
 
 Runtime::Runtime(Platform& platform) : platform_(platform), clock_(platform) {}
 
 void Runtime::set_screen_mode(int mode) {
-  if (mode != graphics_mode_640x480x16)
-    return raise_error(illegal_function_call, "Illegal function call");
+  if (mode != graphics_mode_640x480x16) return raise_error(illegal_function_call);
   text_.set_mode();
 }
 
 void Runtime::set_text_colors(int foreground, int background) {
   if (!is_colour_index(foreground) || !is_colour_index(background)) {
-    return raise_error(illegal_function_call, "Illegal function call");
+    return raise_error(illegal_function_call);
   }
   text_.set_colors(foreground, background);
 }
@@ -31,7 +31,7 @@ void Runtime::clear_screen() { text_.clear(); }
 
 void Runtime::set_cursor_position(int row, int column) {
   if (row < 1 || row > page_rows || column < 1 || column > page_columns) {
-    return raise_error(illegal_function_call, "Illegal function call");
+    return raise_error(illegal_function_call);
   }
   text_.set_cursor(row, column);
 }
@@ -44,8 +44,7 @@ int Runtime::get_page_width() const { return page_columns; }
 
 void Runtime::copy_screen_page(int source, int target) {
   const auto is_page = [](int page) { return page == 0 || page == 1; };
-  if (!is_page(source) || !is_page(target))
-    return raise_error(illegal_function_call, "Illegal function call");
+  if (!is_page(source) || !is_page(target)) return raise_error(illegal_function_call);
   text_.copy_page(source, target);
 }
 

@@ -15,7 +15,9 @@
 #include "screen/key_stores.h"
 #include "screen/page_image.h"
 #include "screen/platform.h"
+#include "screen/runtime_errors.h"
 #include "screen/text_screen.h"
+#include "screen/wake_word.h"
 
 namespace screen {
 
@@ -46,9 +48,11 @@ class Runtime {
   void copy_screen_page(int source, int target);
 
   // ---- Keyboard ----
-  int pop_key_event();              // oldest ring entry, 0 when empty; never waits
-  std::string take_buffered_key();  // yields, then the oldest key's text or ""
-  void wait_for_key_or_timeout();   // returns at the first key press after the call
+  int pop_key_event();  // oldest ring entry, 0 when empty; never waits
+  // The oldest key's text or "". Sleeps first until input comes, once the
+  // game has been taking nothing for a while.
+  std::string take_buffered_key();
+  void wait_for_key_or_timeout();  // returns at the first key press after the call
 
   // ---- Time and display ----
   double read_seconds_of_day(double accuracy);  // whole milliseconds
@@ -61,7 +65,8 @@ class Runtime {
   // Holds while paused, never returns once a stop is requested, and reports
   // a pending runtime error, going on or stopping at the player's choice.
   void poll_statement_events(int step);
-  // Raises error 9 and returns false when index lies outside lower..upper.
+  // Raises subscript_out_of_range and returns false when index lies outside
+  // lower..upper.
   bool check_subscript(int index, int lower, int upper);
 
   // ---- Program end ----
@@ -91,9 +96,11 @@ class Runtime {
  private:
   enum class DisplayMode { automatic, manual_requested, manual };
 
-  void raise_error(int number, std::string_view message);
+  void raise_error(const RuntimeError& error);
+  void call_attention();
   [[noreturn]] void park_game_thread();
   void serve_pause_and_stop();
+  void sleep_until_input(std::uint32_t seen);
   void sleep_serving_requests(std::chrono::nanoseconds duration);
   void build_frame(PageImage& image);
 
@@ -102,21 +109,23 @@ class Runtime {
   KeyEventRing key_event_ring_;                // window thread writes, game reads
   BiosKeyBuffer bios_key_buffer_;              // window thread writes, game reads
   std::atomic<std::uint64_t> key_presses_{0};  // presses stored so far
-  SecondsOfDayClock clock_;                    // game thread
-  LoopLimiter limiter_;                        // game thread
+  WakeWord input_wake_;                        // advanced by key presses, pauses and stops
+  std::uint32_t wake_seen_ = 0;                // input_wake_ before the last take; game thread
+  int empty_takes_ = 0;      // empty takes in a row, none popped since; game thread
+  SecondsOfDayClock clock_;  // game thread
+  LoopLimiter limiter_;      // game thread
 
   std::atomic<DisplayMode> display_mode_{DisplayMode::automatic};
   std::uint64_t displayed_generation_ = ~std::uint64_t{0};  // display side only
   PageImage display_image_;                                 // display side's frame
   PageImage manual_image_;  // game thread's frame under manual display
 
-  std::atomic<bool> attention_{false};  // something for the next checkpoint
+  std::atomic<bool> attention_{false};  // something for the next checkpoint; only RMWs write it
   std::atomic<bool> paused_{false};
   std::atomic<bool> stop_requested_{false};
   std::atomic<bool> game_parked_{false};
   std::atomic<bool> exited_{false};
-  int pending_error_ = 0;             // game thread only
-  std::string_view pending_message_;  // game thread only
+  const RuntimeError* pending_error_ = nullptr;  // game thread only
 };
 
 }  // namespace screen

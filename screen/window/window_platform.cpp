@@ -31,6 +31,11 @@ void WindowPlatform::sleep_for(std::chrono::nanoseconds duration) {
   std::this_thread::sleep_for(duration);
 }
 
+void WindowPlatform::sleep_until_changed(const WakeWord& word, std::uint32_t seen,
+                                         std::chrono::nanoseconds timeout) {
+  word.sleep_while_unchanged(seen, timeout);
+}
+
 void WindowPlatform::show_frame(const PageImage& image) {
   frames_.back_page() = image;
   render_frame(image, frames_.back());

@@ -19,6 +19,8 @@ class WindowPlatform final : public Platform {
   std::chrono::nanoseconds monotonic_time() override;
   std::int64_t wall_milliseconds_of_day() override;
   void sleep_for(std::chrono::nanoseconds duration) override;
+  void sleep_until_changed(const WakeWord& word, std::uint32_t seen,
+                           std::chrono::nanoseconds timeout) override;
   // Renders the page into the exchange's back frame and publishes both.
   void show_frame(const PageImage& image) override;
   // Writes the report to standard error, then waits for the box's answer.

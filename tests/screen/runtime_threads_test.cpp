@@ -7,9 +7,11 @@
 #include <atomic>
 #include <thread>
 
+#include "game/checkpoint.h"
 #include "game/game.h"
 #include "game/printing.h"
 #include "game/read_command_line.h"
+#include "screen/display_loop.h"
 #include "screen/runtime.h"
 
 namespace {
@@ -18,7 +20,7 @@ using namespace std::chrono_literals;
 
 // Real time; frames are counted in plain members, so two threads showing
 // frames without a hand-over between them would be a data race.
-class RealTimePlatform final : public screen::Platform {
+class RealTimePlatform : public screen::Platform {
  public:
   std::chrono::nanoseconds monotonic_time() override {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -26,6 +28,10 @@ class RealTimePlatform final : public screen::Platform {
   std::int64_t wall_milliseconds_of_day() override { return 12 * 3'600'000; }
   void sleep_for(std::chrono::nanoseconds duration) override {
     std::this_thread::sleep_for(duration);
+  }
+  void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
+                           std::chrono::nanoseconds timeout) override {
+    word.sleep_while_unchanged(seen, timeout);
   }
   void show_frame(const screen::PageImage& image) override {
     ++frames_;
@@ -45,6 +51,27 @@ class RealTimePlatform final : public screen::Platform {
   std::atomic<bool> ended_{false};
 };
 
+// Sleeps for input by polling the word, so that a round of many costs no
+// kernel wake-up, and notes what each sleep saw.
+class WatchedSleepPlatform final : public RealTimePlatform {
+ public:
+  void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
+                           std::chrono::nanoseconds) override {
+    word_.store(&word, std::memory_order_release);
+    last_seen_.store(seen, std::memory_order_release);
+    while (word.value() == seen) std::this_thread::yield();
+  }
+  // True while the game thread sleeps for input with the latest input seen.
+  bool sleeping_after_latest_input() const {
+    const screen::WakeWord* word = word_.load(std::memory_order_acquire);
+    return word != nullptr && last_seen_.load(std::memory_order_acquire) == word->value();
+  }
+
+ private:
+  std::atomic<const screen::WakeWord*> word_{nullptr};  // the word slept on
+  std::atomic<std::uint32_t> last_seen_{0};             // what the latest sleep saw
+};
+
 TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
   RealTimePlatform platform;
   screen::Runtime runtime(platform);
@@ -62,12 +89,7 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
       runtime.end_program_after_key();
     });
   });
-  std::thread display_thread([&] {
-    while (!runtime.exited()) {
-      runtime.display_tick();
-      std::this_thread::sleep_for(2ms);
-    }
-  });
+  std::thread display_thread([&] { screen::run_display_loop(runtime, platform); });
   // Keys typed while the editor flushes are discarded, so keep typing until
   // the program has ended.
   std::thread window_thread([&] {
@@ -87,6 +109,52 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
   ASSERT_EQ(lines.size(), 2u);
   for (const auto& line : lines) EXPECT_EQ(line.find_first_not_of("AB"), std::string::npos) << line;
   EXPECT_GT(platform.frames_, 2);
+}
+
+// A pause requested while the game thread clears the flag of an earlier
+// request at a checkpoint must still be served. Each round requests a pause,
+// ends it with a key at once (so only the attention flag is left of it), and
+// requests another, which races with the checkpoint that clears the flag. The
+// second pause is served when the game thread sleeps in the pause, having
+// read the wake word after the request; it is lost when the game thread runs
+// on through a great many checkpoints instead, which it does for good once
+// the flag is clear and the pause unseen.
+TEST(RuntimeOnThreads, APauseRequestedWhileACheckpointClearsTheFlagIsNeverLost) {
+  constexpr int rounds = 100'000;
+  // Far more checkpoints than a set flag takes to reach the game thread.
+  constexpr std::uint64_t checkpoints_when_lost = 1'000'000;
+  WatchedSleepPlatform platform;
+  screen::Runtime runtime(platform);
+  std::atomic<std::uint64_t> checkpoints{0};
+  std::atomic<bool> done{false};
+
+  std::thread game_thread([&] {
+    runtime.host_game_thread([&](screen::Runtime& game_runtime) {
+      for (std::uint64_t passed = 1; !done.load(std::memory_order_acquire); ++passed) {
+        game::checkpoint(game_runtime);
+        checkpoints.store(passed, std::memory_order_relaxed);
+      }
+    });
+  });
+  int lost = 0;
+  for (int round = 0; round < rounds; ++round) {
+    runtime.request_pause();
+    runtime.key_pressed('a');
+    runtime.request_pause();
+    const auto checkpoints_before = checkpoints.load(std::memory_order_relaxed);
+    while (!platform.sleeping_after_latest_input()) {
+      if (checkpoints.load(std::memory_order_relaxed) - checkpoints_before >
+          checkpoints_when_lost) {
+        ++lost;
+        break;
+      }
+      std::this_thread::yield();
+    }
+    runtime.key_pressed('a');  // ends the pause, or clears the one that was lost
+  }
+  done.store(true, std::memory_order_release);
+  game_thread.join();
+  EXPECT_EQ(lost, 0) << "of " << rounds << " pauses";
 }
 
 }  // namespace

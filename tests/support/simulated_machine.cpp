@@ -1,10 +1,14 @@
 #include "tests/support/simulated_machine.h"
 
+#include "screen/display_loop.h"
 #include "screen/key_codes.h"
 
 namespace sim {
 namespace {
-constexpr Nanoseconds display_period = Milliseconds(32);
+// A thread that input wakes resumes this much later (or at the end of its
+// sleep, if that comes first), as a woken thread does on a real machine; what
+// is due meanwhile (a display pass at the very time of a key, say) runs first.
+constexpr Nanoseconds wake_latency = std::chrono::microseconds(100);
 
 int key_code_of(char character) {
   if (character == '\n') return screen::keys::enter;
@@ -56,13 +60,16 @@ ProgramEnd SimulatedMachine::run(const std::function<void(screen::Runtime&)>& en
     hit_limit_ = true;
     runtime_.request_stop();
   });
+  advance_to(now_);  // what is due at the start, the display side's first pass, comes first
   runtime_.host_game_thread(entry);
+  parked_ = now_;
   while (!end_) advance_to(next_display_pass_);
   return *end_;
 }
 
-void SimulatedMachine::advance_to(Nanoseconds target) {
+bool SimulatedMachine::advance_to(Nanoseconds target, const std::function<bool()>& woken) {
   for (;;) {
+    if (woken && woken()) return true;
     const bool event_due = !events_.empty() && events_.begin()->first.first <= target;
     const bool display_due = next_display_pass_ <= target;
     if (event_due && (!display_due || events_.begin()->first.first <= next_display_pass_)) {
@@ -71,18 +78,31 @@ void SimulatedMachine::advance_to(Nanoseconds target) {
       event.mapped()();
     } else if (display_due) {
       now_ = std::max(now_, next_display_pass_);
-      next_display_pass_ += display_period;
       in_display_pass_ = true;
-      runtime_.display_tick();
+      const auto wait = screen::display_pass(runtime_);
       in_display_pass_ = false;
+      next_display_pass_ = wait ? next_display_pass_ + *wait : Nanoseconds::max();
     } else {
       now_ = std::max(now_, target);
-      return;
+      return false;
     }
   }
 }
 
-void SimulatedMachine::sleep_for(Nanoseconds duration) { advance_to(now_ + duration); }
+void SimulatedMachine::sleep_for(Nanoseconds duration) {
+  ++game_thread_sleeps_;
+  advance_to(now_ + duration);
+}
+
+void SimulatedMachine::sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
+                                           Nanoseconds timeout) {
+  ++game_thread_sleeps_;
+  const auto end = now_ + timeout;
+  if (advance_to(end, [&] { return word.value() != seen; })) {
+    advance_to(std::min(now_ + wake_latency, end));
+    input_wake_ups_.push_back(now_);
+  }
+}
 
 void SimulatedMachine::show_frame(const screen::PageImage& image) {
   ++frame_count_;
@@ -98,7 +118,9 @@ screen::ErrorChoice SimulatedMachine::report_runtime_error(int number, std::stri
   return error_choice_;
 }
 
-void SimulatedMachine::end_process(int status) { end_ = ProgramEnd{status, now_, last_frame_}; }
+void SimulatedMachine::end_process(int status) {
+  end_ = ProgramEnd{status, now_, parked_, last_frame_};
+}
 
 std::optional<screen::PageImage> SimulatedMachine::frame_at(Milliseconds time) const {
   std::optional<screen::PageImage> shown;

@@ -3,7 +3,9 @@
 // virtual time. Every sleep of the game thread advances the virtual clock and
 // runs, in time order, what the other threads would have done meanwhile:
 // scripted key presses and releases (as the window's key handlers deliver
-// them), pause and stop requests, and the display side's pass every 32 ms.
+// them), pause and stop requests, and the display side's passes. A sleep for
+// input ends a little after the first of those that changes the word it
+// sleeps on.
 // Nothing waits in real time, so a ten-minute countdown runs in well under a
 // second.
 #include <chrono>
@@ -39,6 +41,7 @@ struct ErrorReport {
 struct ProgramEnd {
   int status;              // the exit status
   Nanoseconds time;        // virtual time of the orderly exit
+  Nanoseconds parked;      // virtual time the game thread parked
   screen::PageImage page;  // the page the window last showed
 };
 
@@ -86,6 +89,10 @@ class SimulatedMachine final : public screen::Platform {
   const screen::PageImage& last_frame() const { return last_frame_; }
   const std::vector<ErrorReport>& error_reports() const { return error_reports_; }
   bool hit_limit() const { return hit_limit_; }
+  // How often the game thread has slept.
+  std::size_t game_thread_sleeps() const { return game_thread_sleeps_; }
+  // The virtual times at which a sleep for input ended because input came.
+  const std::vector<Nanoseconds>& input_wake_ups() const { return input_wake_ups_; }
   // The frame shown at a virtual time: the last one built at or before it.
   std::optional<screen::PageImage> frame_at(Milliseconds time) const;
 
@@ -93,12 +100,16 @@ class SimulatedMachine final : public screen::Platform {
   Nanoseconds monotonic_time() override { return now_; }
   std::int64_t wall_milliseconds_of_day() override { return wall_start_; }
   void sleep_for(Nanoseconds duration) override;
+  void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
+                           Nanoseconds timeout) override;
   void show_frame(const screen::PageImage& image) override;
   screen::ErrorChoice report_runtime_error(int number, std::string_view message, int step) override;
   void end_process(int status) override;
 
  private:
-  void advance_to(Nanoseconds target);
+  // Runs the script and the display side's passes up to target, or only up
+  // to the first moment woken returns true; true when it did.
+  bool advance_to(Nanoseconds target, const std::function<bool()>& woken = {});
 
   std::int64_t wall_start_;           // wall clock at the start
   Nanoseconds now_{0};                // the virtual clock
@@ -116,6 +127,9 @@ class SimulatedMachine final : public screen::Platform {
   std::vector<ErrorReport> error_reports_;
   std::optional<ProgramEnd> end_;
   bool hit_limit_ = false;
+  Nanoseconds parked_{0};
+  std::size_t game_thread_sleeps_ = 0;
+  std::vector<Nanoseconds> input_wake_ups_;
   screen::Runtime runtime_{*this};  // last: it reads the clock when made
 };
 
