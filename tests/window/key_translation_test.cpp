@@ -1,7 +1,6 @@
 // The keyboard's keys as the runtime stores them, through the real key path:
 // real key events under Xvfb, read by the X connection, translated and
-// paired by the router, entered into the real runtime's key stores. And
-// where the page goes in a resized window.
+// paired by the router, entered into the real runtime's key stores.
 #include "screen/window/key_translation.h"
 
 #include <gtest/gtest.h>
