@@ -8,10 +8,10 @@
 #include "game/game.h"
 #include "screen/display_loop.h"
 #include "screen/runtime.h"
-#include "screen/window/glut_window.h"
-#include "screen/window/window_platform.h"
-#include "screen/window/x_errors.h"
-#include "screen/window/x_key_watch.h"
+#include "screen/window/x11/glut_window.h"
+#include "screen/window/x11/x_errors.h"
+#include "screen/window/x11/x_key_watch.h"
+#include "screen/window_platform.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ int main() {
     report_no_display();
     return 1;
   }
-  screen::window::WindowPlatform platform;
+  screen::WindowPlatform platform;
   screen::Runtime runtime(platform);
   screen::window::install_x_error_handlers(program_name, runtime);
   std::thread game_thread([&runtime] { runtime.host_game_thread(game::run_game_thread); });

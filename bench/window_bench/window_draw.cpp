@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "screen/frame.h"
-#include "screen/window/page_painter.h"
+#include "screen/window/gl/page_painter.h"
 
 namespace {
 

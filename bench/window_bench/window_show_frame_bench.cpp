@@ -5,15 +5,15 @@
 #include <cstdint>
 
 #include "bench/varied_page.h"
+#include "screen/frame_exchange.h"
 #include "screen/page_image.h"
-#include "screen/window/frame_exchange.h"
-#include "screen/window/window_platform.h"
+#include "screen/window_platform.h"
 
 namespace {
 
 void BM_show_frame(benchmark::State& state) {
   const screen::PageImage image = bench::varied_page();
-  screen::window::WindowPlatform platform;
+  screen::WindowPlatform platform;
   for (auto _ : state) {
     platform.show_frame(image);
     benchmark::ClobberMemory();
@@ -23,7 +23,7 @@ BENCHMARK(BM_show_frame);
 
 // The publishing alone, with the reader taking each frame as it comes.
 void BM_publish_and_take(benchmark::State& state) {
-  screen::window::FrameExchange exchange;
+  screen::FrameExchange exchange;
   for (auto _ : state) {
     exchange.publish();
     benchmark::DoNotOptimize(exchange.take_newest());

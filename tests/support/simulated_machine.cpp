@@ -105,7 +105,6 @@ void SimulatedMachine::sleep_until_changed(const screen::WakeWord& word, std::ui
 }
 
 void SimulatedMachine::show_frame(const screen::PageImage& image) {
-  ++frame_count_;
   last_frame_ = image;
   const RecordedFrame frame{now_, in_display_pass_, image};
   if (frame_watcher_) frame_watcher_(frame);

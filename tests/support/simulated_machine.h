@@ -85,8 +85,6 @@ class SimulatedMachine final : public screen::Platform {
   // ---- What happened ----
   Nanoseconds now() const { return now_; }
   const std::vector<RecordedFrame>& frames() const { return frames_; }
-  std::size_t frame_count() const { return frame_count_; }
-  const screen::PageImage& last_frame() const { return last_frame_; }
   const std::vector<ErrorReport>& error_reports() const { return error_reports_; }
   bool hit_limit() const { return hit_limit_; }
   // How often the game thread has slept.
@@ -121,7 +119,6 @@ class SimulatedMachine final : public screen::Platform {
   bool keep_frames_ = true;
   std::function<void(const RecordedFrame&)> frame_watcher_;
   std::vector<RecordedFrame> frames_;
-  std::size_t frame_count_ = 0;
   screen::PageImage last_frame_;
   screen::ErrorChoice error_choice_ = screen::ErrorChoice::go_on;
   std::vector<ErrorReport> error_reports_;

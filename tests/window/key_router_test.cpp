@@ -1,7 +1,7 @@
 // Key events of the X connection as the runtime receives them: releases
 // paired with their presses, the keys that enter nothing, Pause, Ctrl+Break
 // and the error box.
-#include "screen/window/key_router.h"
+#include "screen/window/x11/key_router.h"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The keyboard's keys as the runtime stores them, through the real key path:
 // real key events under Xvfb, read by the X connection, translated and
 // paired by the router, entered into the real runtime's key stores.
-#include "screen/window/key_translation.h"
+#include "screen/window/x11/key_translation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +12,9 @@
 
 #include "screen/key_codes.h"
 #include "screen/runtime.h"
-#include "screen/window/key_router.h"
-#include "screen/window/window_platform.h"
-#include "screen/window/x_key_watch.h"
+#include "screen/window/x11/key_router.h"
+#include "screen/window/x11/x_key_watch.h"
+#include "screen/window_platform.h"
 #include "tests/window/x_session.h"
 
 namespace screen::window {

@@ -1,5 +1,5 @@
 // Which rows a new frame changes, and which window pixels show them.
-#include "screen/window/page_bands.h"
+#include "screen/window/gl/page_bands.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "screen/window/page_fit.h"
+#include "screen/window/gl/page_fit.h"
 
 #include <gtest/gtest.h>
 

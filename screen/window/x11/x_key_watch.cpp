@@ -1,6 +1,6 @@
 // The second X connection. Supports: KeyPress, KeyRelease and DestroyNotify
 // of the watched window.
-#include "screen/window/x_key_watch.h"
+#include "screen/window/x11/x_key_watch.h"
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>

@@ -14,7 +14,7 @@
 
 #include "screen/platform.h"
 
-namespace screen::window {
+namespace screen {
 
 struct ErrorReport {
   int number = 0;       // the runtime error's number
@@ -51,4 +51,4 @@ class ErrorPrompt {
   unsigned version_ = 0;  // window thread: bumped when the box comes or goes
 };
 
-}  // namespace screen::window
+}  // namespace screen

@@ -8,11 +8,11 @@
 // the window thread has left the event loop and joined the other threads.
 #include <atomic>
 
+#include "screen/error_prompt.h"
+#include "screen/frame_exchange.h"
 #include "screen/platform.h"
-#include "screen/window/error_prompt.h"
-#include "screen/window/frame_exchange.h"
 
-namespace screen::window {
+namespace screen {
 
 class WindowPlatform final : public Platform {
  public:
@@ -42,4 +42,4 @@ class WindowPlatform final : public Platform {
   std::atomic<bool> ending_{false};  // set by end_process, read by the window thread
 };
 
-}  // namespace screen::window
+}  // namespace screen

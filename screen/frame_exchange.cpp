@@ -1,7 +1,7 @@
 // The triple buffer's two hand-overs; see frame_exchange.h for what it supports.
-#include "screen/window/frame_exchange.h"
+#include "screen/frame_exchange.h"
 
-namespace screen::window {
+namespace screen {
 
 void FrameExchange::publish() {
   // Release: the pixels drawn reach the reader with the slot; acquire: the
@@ -15,4 +15,4 @@ bool FrameExchange::take_newest() {
   return true;
 }
 
-}  // namespace screen::window
+}  // namespace screen

@@ -1,11 +1,11 @@
 // The error report handshake. Supports: one report at a time, answered or
 // cancelled. Does not support: waiting without a 1 ms poll.
-#include "screen/window/error_prompt.h"
+#include "screen/error_prompt.h"
 
 #include <chrono>
 #include <thread>
 
-namespace screen::window {
+namespace screen {
 namespace {
 constexpr auto answer_poll = std::chrono::milliseconds(1);
 }
@@ -56,4 +56,4 @@ bool ErrorPrompt::take_key(int code) {
 
 void ErrorPrompt::cancel() { state_.store(cancelled, std::memory_order_release); }
 
-}  // namespace screen::window
+}  // namespace screen

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "screen/page_image.h"
-#include "screen/window/page_fit.h"
+#include "screen/window/gl/page_fit.h"
 
 namespace screen::window {
 

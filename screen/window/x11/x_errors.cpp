@@ -1,7 +1,7 @@
 // The process-wide X error handlers. Every X call of the program is made on
 // the window thread, so the handlers run there, while the game and display
 // threads go on by themselves.
-#include "screen/window/x_errors.h"
+#include "screen/window/x11/x_errors.h"
 
 #include <X11/Xlib.h>
 

@@ -8,10 +8,10 @@
 // its press again; the error box taking every key press while it is shown.
 // Does not support: being called from more than one thread (the key stores
 // have one writer: the window thread).
+#include "screen/error_prompt.h"
+#include "screen/held_keys.h"
 #include "screen/runtime.h"
-#include "screen/window/error_prompt.h"
-#include "screen/window/held_keys.h"
-#include "screen/window/key_translation.h"
+#include "screen/window/x11/key_translation.h"
 
 namespace screen::window {
 

@@ -1,4 +1,4 @@
-#include "screen/window/textured_quad.h"
+#include "screen/window/gl/textured_quad.h"
 
 #include <GL/gl.h>
 

@@ -1,11 +1,11 @@
 // Frames from the building thread to the window thread.
-#include "screen/window/frame_exchange.h"
+#include "screen/frame_exchange.h"
 
 #include <gtest/gtest.h>
 
 #include <thread>
 
-namespace screen::window {
+namespace screen {
 namespace {
 
 // Marks a whole frame (its first and last pixel) with a number.
@@ -64,4 +64,4 @@ TEST(FrameExchange, ReaderOnAnotherThreadSeesWholeFramesInOrder) {
 }
 
 }  // namespace
-}  // namespace screen::window
+}  // namespace screen

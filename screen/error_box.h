@@ -4,10 +4,10 @@
 // on red in a double-line frame, centred on the page; a message too long for
 // the page is cut.
 // Does not support: wrapping the message over more lines.
+#include "screen/error_prompt.h"
 #include "screen/page_image.h"
-#include "screen/window/error_prompt.h"
 
-namespace screen::window {
+namespace screen {
 
 struct ErrorBox {
   int first_row = 1;     // the box's top row, 1-based
@@ -20,4 +20,4 @@ struct ErrorBox {
 // The box for a report, ready to be rendered and laid over the page.
 ErrorBox lay_out_error_box(const ErrorReport& report);
 
-}  // namespace screen::window
+}  // namespace screen

@@ -1,6 +1,6 @@
 // A runtime error put to the player through the real platform, with the
 // real runtime on a game thread and this thread as the window thread.
-#include "screen/window/error_prompt.h"
+#include "screen/error_prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -8,11 +8,11 @@
 #include <string>
 #include <thread>
 
+#include "screen/error_box.h"
 #include "screen/runtime.h"
-#include "screen/window/error_box.h"
-#include "screen/window/window_platform.h"
+#include "screen/window_platform.h"
 
-namespace screen::window {
+namespace screen {
 namespace {
 
 using namespace std::chrono_literals;
@@ -122,4 +122,4 @@ TEST(ErrorBox, LongMessageIsCutToFitThePage) {
 }
 
 }  // namespace
-}  // namespace screen::window
+}  // namespace screen

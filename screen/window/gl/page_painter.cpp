@@ -1,15 +1,15 @@
 // The texture and the two ways of showing it. Supports: what
 // page_painter.h lists. Does not support: frames of another size.
 #define GL_GLEXT_PROTOTYPES  // framebuffer objects and mipmaps: OpenGL 3.0
-#include "screen/window/page_painter.h"
+#include "screen/window/gl/page_painter.h"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 
 #include <cstring>
 
-#include "screen/window/page_fit.h"
-#include "screen/window/textured_quad.h"
+#include "screen/window/gl/page_fit.h"
+#include "screen/window/gl/textured_quad.h"
 
 namespace screen::window {
 namespace {

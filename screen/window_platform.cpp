@@ -1,7 +1,7 @@
 // The real clocks, frames out, the error report and the exit flag.
 // Supports: what window_platform.h lists. Does not support: a clock that
 // follows changes of the time zone after the start.
-#include "screen/window/window_platform.h"
+#include "screen/window_platform.h"
 
 #include <ctime>
 #include <iostream>
@@ -10,7 +10,7 @@
 
 #include "screen/frame.h"
 
-namespace screen::window {
+namespace screen {
 
 std::chrono::nanoseconds WindowPlatform::monotonic_time() {
   return std::chrono::steady_clock::now().time_since_epoch();
@@ -52,4 +52,4 @@ void WindowPlatform::end_process(int status) {
   ending_.store(true, std::memory_order_release);
 }
 
-}  // namespace screen::window
+}  // namespace screen

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "screen/frame.h"
-#include "screen/window/page_bands.h"
+#include "screen/window/gl/page_bands.h"
 
 struct _XDisplay;
 

@@ -1,13 +1,13 @@
 // The error box's cells. Supports: three lines, cut at 76 characters.
 // Does not support: wrapping.
-#include "screen/window/error_box.h"
+#include "screen/error_box.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
 
-namespace screen::window {
+namespace screen {
 namespace {
 // Code-page-437 double-line frame pieces.
 constexpr std::uint8_t top_left = 0xC9, top_right = 0xBB, bottom_left = 0xC8, bottom_right = 0xBC,
@@ -66,4 +66,4 @@ ErrorBox lay_out_error_box(const ErrorReport& report) {
   return box;
 }
 
-}  // namespace screen::window
+}  // namespace screen

@@ -7,7 +7,7 @@
 // Ctrl+Enter from Ctrl+J (10) or the Delete character from Ctrl+8 (127); it
 // gives 0 for Ctrl+Space, Ctrl+2 and Ctrl+Shift+2, and nothing at all for
 // keypad 5 with Num Lock off (keysym KP_Begin).
-#include "screen/window/key_translation.h"
+#include "screen/window/x11/key_translation.h"
 
 #include <X11/keysym.h>
 

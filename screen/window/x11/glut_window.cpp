@@ -9,7 +9,7 @@
 // watch sees it instead, and the tick then stops the game and leaves the
 // loop.
 // Does not support: full-screen mode, the mouse.
-#include "screen/window/glut_window.h"
+#include "screen/window/x11/glut_window.h"
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
@@ -19,10 +19,10 @@
 #include <optional>
 #include <string>
 
-#include "screen/window/error_box.h"
-#include "screen/window/key_router.h"
-#include "screen/window/page_bands.h"
-#include "screen/window/page_painter.h"
+#include "screen/error_box.h"
+#include "screen/window/gl/page_bands.h"
+#include "screen/window/gl/page_painter.h"
+#include "screen/window/x11/key_router.h"
 
 namespace screen::window {
 namespace {

@@ -1,10 +1,10 @@
 // The table of held keys. Supports: 16 keys held at once, in press order.
 // Does not support: more (the oldest is forgotten).
-#include "screen/window/held_keys.h"
+#include "screen/held_keys.h"
 
 #include <algorithm>
 
-namespace screen::window {
+namespace screen {
 
 void HeldKeys::pressed(int physical_key, int code) {
   const auto end = held_.begin() + static_cast<std::ptrdiff_t>(count_);
@@ -32,4 +32,4 @@ std::optional<int> HeldKeys::released(int physical_key) {
   return code;
 }
 
-}  // namespace screen::window
+}  // namespace screen

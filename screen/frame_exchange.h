@@ -13,7 +13,7 @@
 #include "screen/frame.h"
 #include "screen/page_image.h"
 
-namespace screen::window {
+namespace screen {
 
 class FrameExchange {
  public:
@@ -43,4 +43,4 @@ class FrameExchange {
   unsigned front_ = 2;               // the reader's slot
 };
 
-}  // namespace screen::window
+}  // namespace screen

@@ -11,8 +11,8 @@
 // Does not support: more than one window, or being run twice; arguments for
 // freeglut (it is given the program's name alone).
 #include "screen/runtime.h"
-#include "screen/window/window_platform.h"
-#include "screen/window/x_key_watch.h"
+#include "screen/window/x11/x_key_watch.h"
+#include "screen/window_platform.h"
 
 namespace screen::window {
 

@@ -1,6 +1,6 @@
 // Key events to the runtime. Supports: pairing, Pause, stop and the error
 // box. Does not support: calls from a thread other than the window's.
-#include "screen/window/key_router.h"
+#include "screen/window/x11/key_router.h"
 
 namespace screen::window {
 

@@ -1,6 +1,6 @@
 // Changed rows and their window rectangles. Supports: what page_bands.h
 // lists. Does not support: parts of a row.
-#include "screen/window/page_bands.h"
+#include "screen/window/gl/page_bands.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The fitted page area. Supports: any window size. Does not support:
 // whole-pixel scaling.
-#include "screen/window/page_fit.h"
+#include "screen/window/gl/page_fit.h"
 
 #include <algorithm>
 

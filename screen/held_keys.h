@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <optional>
 
-namespace screen::window {
+namespace screen {
 
 class HeldKeys {
  public:
@@ -32,4 +32,4 @@ class HeldKeys {
   std::size_t count_ = 0;              // entries of held_ in use
 };
 
-}  // namespace screen::window
+}  // namespace screen

@@ -7,7 +7,7 @@
 // Supports: the display that $DISPLAY names; detectable auto-repeat (a held
 // key repeats its press only); being polled from the window thread.
 // Does not support: other threads; a display named on the command line.
-#include "screen/window/key_router.h"
+#include "screen/window/x11/key_router.h"
 
 struct _XDisplay;
 
