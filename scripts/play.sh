@@ -8,4 +8,4 @@ bash scripts/packages.sh scripts/debian-packages-play.txt
 
 cmake -S . -B build-game -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DBUILD_BENCHMARKS=OFF
 cmake --build build-game -j "$(nproc)"
-exec build-game/app/night_road "$@"
+exec build-game/app/night_road
