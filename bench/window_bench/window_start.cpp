@@ -6,7 +6,6 @@
 // printed.
 //
 // Usage: window_start ROUNDS PROGRAM...
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -23,6 +22,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "tests/window/close_request.h"
 
 extern char** environ;
 
@@ -72,18 +73,6 @@ long peak_memory_kib(pid_t pid) {
   return -1;
 }
 
-void close_like_a_window_manager(Display* display, Window window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display, window, False, NoEventMask, &event);
-  XFlush(display);
-}
-
 struct Run {
   double milliseconds_to_frame;  // start to the first frame seen
   long peak_kib;                 // VmHWM after a second
@@ -112,7 +101,8 @@ std::optional<Run> measure(Display* display, const char* program) {
   if (run) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run->peak_kib = peak_memory_kib(pid);
-    close_like_a_window_manager(display, *window);
+    window_test::send_close_request(display, *window);
+    XFlush(display);
   } else {
     kill(pid, SIGKILL);
   }

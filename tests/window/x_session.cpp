@@ -17,6 +17,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "tests/window/close_request.h"
+
 extern char** environ;
 
 namespace window_test {
@@ -309,14 +311,7 @@ void XClient::tap(const char* keysym_name) {
 void XClient::sync() { XSync(display_, False); }
 
 void XClient::close_window(unsigned long window) {
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window;
-  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  XSendEvent(display_, window, False, NoEventMask, &event);
+  send_close_request(display_, window);
   sync();
 }
 
