@@ -95,7 +95,8 @@ TEST_F(RealKeyPath, EachKeyWithItsModifiersEntersItsCodeAndThePressesNegationOnR
   const std::map<std::string, int> modifier_codes = {{"Shift_L", k::left_shift},
                                                      {"Control_L", k::left_ctrl},
                                                      {"Control_R", k::right_ctrl},
-                                                     {"Alt_L", k::left_alt}};
+                                                     {"Alt_L", k::left_alt},
+                                                     {"Alt_R", k::right_alt}};
   struct Case {
     std::string key;
     std::vector<std::string> held;
@@ -145,6 +146,11 @@ TEST_F(RealKeyPath, EachKeyWithItsModifiersEntersItsCodeAndThePressesNegationOnR
       // Modifier keys alone, and keys that enter nothing.
       {"Control_R", {}, k::right_ctrl, -k::right_ctrl, ""},
       {"Alt_R", {}, k::right_alt, -k::right_alt, ""},
+      // Shift and Alt in either order: Alt at Shift's level is still Alt.
+      {"Alt_L", {"Shift_L"}, k::left_alt, -k::left_alt, ""},
+      {"Alt_R", {"Shift_L"}, k::right_alt, -k::right_alt, ""},
+      {"Shift_L", {"Alt_L"}, k::left_shift, -k::left_shift, ""},
+      {"Shift_L", {"Alt_R"}, k::left_shift, -k::left_shift, ""},
       {"Return", {"Alt_L"}, not_entered, not_entered, ""},
       {"Super_L", {}, not_entered, not_entered, ""},
   };
@@ -206,6 +212,22 @@ TEST_F(RealKeyPath, LockKeysEnterTheirCodesAndChangeTheKeysTheyLock) {
         {"Num_Lock", false}},
        {k::num_lock, -k::num_lock, '5', -'5', k::num_lock, -k::num_lock},
        "5"},
+      {"Caps Lock leaves Ctrl's letters to Shift",
+       {{"Caps_Lock", true},
+        {"Caps_Lock", false},
+        {"Control_L", true},
+        {"a", true},
+        {"a", false},
+        {"Shift_L", true},
+        {"a", true},
+        {"a", false},
+        {"Shift_L", false},
+        {"Control_L", false},
+        {"Caps_Lock", true},
+        {"Caps_Lock", false}},
+       {k::caps_lock, -k::caps_lock, k::left_ctrl, 'a', -'a', k::left_shift, 'A', -'A',
+        -k::left_shift, -k::left_ctrl, k::caps_lock, -k::caps_lock},
+       "aA"},
       {"Scroll Lock",
        {{"Scroll_Lock", true},
         {"Scroll_Lock", false},
@@ -218,6 +240,47 @@ TEST_F(RealKeyPath, LockKeysEnterTheirCodesAndChangeTheKeysTheyLock) {
     const Stored stored = type(c.strokes);
     EXPECT_EQ(stored.entries, c.entries) << c.what;
     EXPECT_EQ(stored.buffered, c.buffered) << c.what;
+  }
+}
+
+// Letters the character set lacks enter the character of the same key on
+// the US layout, in the letter's case.
+TEST_F(RealKeyPath, LettersTheCharacterSetLacksEnterWhatTheirKeyGivesOnTheUsLayout) {
+  struct Case {
+    const char* layout;
+    std::vector<Stroke> strokes;
+    std::vector<int> entries;
+    std::string buffered;
+  };
+  const std::vector<Case> cases = {
+      {"ru", {{"Cyrillic_ef", true}, {"Cyrillic_ef", false}}, {'a', -'a'}, "a"},
+      {"ru",
+       {{"Shift_L", true}, {"Cyrillic_ef", true}, {"Cyrillic_ef", false}, {"Shift_L", false}},
+       {k::left_shift, 'A', -'A', -k::left_shift},
+       "A"},
+      {"ru",
+       {{"Caps_Lock", true},
+        {"Caps_Lock", false},
+        {"Cyrillic_ef", true},
+        {"Cyrillic_ef", false},
+        {"Caps_Lock", true},
+        {"Caps_Lock", false}},
+       {k::caps_lock, -k::caps_lock, 'A', -'A', k::caps_lock, -k::caps_lock},
+       "A"},
+      {"ru",
+       {{"Control_L", true}, {"Cyrillic_ef", true}, {"Cyrillic_ef", false}, {"Control_L", false}},
+       {k::left_ctrl, 'a', -'a', -k::left_ctrl},
+       "a"},
+      // A Czech letter beyond Latin-1 on the digit row: the key's US digit.
+      {"cz", {{"ecaron", true}, {"ecaron", false}}, {'2', -'2'}, "2"},
+  };
+  for (const Case& c : cases) {
+    client_.set_keyboard_layout(c.layout);
+    const Stored stored = type(c.strokes);
+    std::string what = c.layout;
+    for (const Stroke& stroke : c.strokes) what += " " + stroke.key + (stroke.down ? "v" : "^");
+    EXPECT_EQ(stored.entries, c.entries) << what;
+    EXPECT_EQ(stored.buffered, c.buffered) << what;
   }
 }
 

@@ -1,5 +1,7 @@
 // Keys typed at the prompt of the real program under Xvfb: Ctrl with a letter
-// types the letter, and a key held down stops typing once it is let go.
+// types the letter, a key held down stops typing once it is let go, and the
+// letter keys of a Cyrillic layout end the waits for a key and type the
+// letters of the same keys on the US layout.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include "game/game.h"
 #include "tests/support/simulated_machine.h"
 #include "tests/window/countdown_reading.h"
+#include "tests/window/ending_frames.h"
 #include "tests/window/reference_frames.h"
 #include "tests/window/x_session.h"
 
@@ -118,6 +121,33 @@ TEST_F(KeysAtThePrompt, HeldLetterTypesNoMoreOnceItsReleaseIsServed) {
   const auto later = wait_for_time_left(served->time_left_ms - 2000, served->letters);
   ASSERT_TRUE(later);
   EXPECT_EQ(later->letters, served->letters) << "letters typed after the release was served";
+}
+
+TEST(KeysOfACyrillicLayout, EndTheWaitsForAKeyAndTypeTheUsLetters) {
+  XvfbServer server;
+  XClient client(server.display_name());
+  client.set_keyboard_layout("ru");
+  GameProcess program(server.display_name());
+  const unsigned long window = client.wait_for_window("Untitled");
+  ASSERT_TRUE(client.wait_until_shown(window, [](const WindowImage& image) {
+    return shows_rows(image, introduction_frame(), 1, screen::page_rows);
+  }));
+  client.tap("Cyrillic_ka");
+  ASSERT_TRUE(client.wait_until_shown(window, [](const WindowImage& image) {
+    return countdown_on_turn_page(image, first_turn_page()).has_value();
+  })) << "the introduction's wait ended";
+  // The keys of Q, U, I and T on the US layout.
+  for (const char* key : {"Cyrillic_shorti", "Cyrillic_ghe", "Cyrillic_sha", "Cyrillic_ie"}) {
+    client.tap(key);
+  }
+  client.tap("Return");
+  ASSERT_TRUE(client.wait_until_shown(window, [](const WindowImage& image) {
+    return shows_rows(image, quit_frame(), 1, 1) &&
+           shows_rows(image, quit_frame(), 3, screen::page_rows);
+  })) << "QUIT typed, and the program end's prompt on show";
+  EXPECT_TRUE(program.running());
+  client.tap("Cyrillic_ka");
+  EXPECT_EQ(program.wait_for_exit(patience), std::optional<int>(0));
 }
 
 }  // namespace

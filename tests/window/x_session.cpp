@@ -310,6 +310,17 @@ void XClient::tap(const char* keysym_name) {
 
 void XClient::sync() { XSync(display_, False); }
 
+void XClient::set_keyboard_layout(const std::string& layout) {
+  const pid_t pid = spawn({"setxkbmap", "-display", DisplayString(display_), layout},
+                          inherited_with({}, {}), "/dev/null", "");
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("setxkbmap cannot set the layout " + layout);
+  }
+  sync();  // reads the server's notice of the new map: later keysym lookups use it
+}
+
 void XClient::close_window(unsigned long window) {
   send_close_request(display_, window);
   sync();

@@ -113,6 +113,10 @@ class XClient {
   void tap(const char* keysym_name);
   // Sends everything queued and waits until the server has taken it.
   void sync();
+  // Sets the server's keyboard layout (an XKB layout name such as "ru"), as
+  // a user does with setxkbmap. The server keeps it while this client stays
+  // connected: Xvfb goes back to its own map when its last client leaves.
+  void set_keyboard_layout(const std::string& layout);
   // The close request a window manager sends (WM_DELETE_WINDOW).
   void close_window(unsigned long window);
   // Destroys the window, as another client may.

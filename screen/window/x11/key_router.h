@@ -20,8 +20,8 @@ class KeyRouter {
   KeyRouter(Runtime& runtime, ErrorPrompt& error_prompt);
 
   // A key event: the key's X keycode (the same at press and release,
-  // whatever the modifiers), its keysym with Ctrl left out (key_meaning) and
-  // the modifiers held.
+  // whatever the modifiers), its keysym (key_symbol.h) and the modifiers
+  // held.
   void key_down(int keycode, unsigned long keysym, Modifiers held);
   void key_up(int keycode, unsigned long keysym, Modifiers held);
   // Closing the window and Ctrl+Break: the game parks, the program ends.

@@ -1,5 +1,6 @@
 // X keysyms to key codes. Supports: the keys listed in key_translation.h.
-// Does not support: keyboard layouts beyond Latin-1.
+// Does not support: keysyms beyond Latin-1 (key_symbol.h turns the letters
+// among them into the US layout's characters).
 //
 // The codes come from the key's keysym, not from freeglut's character value:
 // freeglut gives the control character a key makes with Ctrl, which cannot
@@ -20,19 +21,17 @@ constexpr int keypad_begin = keys::extended(76);  // keypad 5 with Num Lock off
 
 KeyMeaning entered(int code) { return {KeyMeaning::Action::enter, code}; }
 
-// The keys whose code Ctrl changes: the PC keyboard makes 10 with Ctrl+Enter
-// and Ctrl+J and 127 with Ctrl+Backspace, which arrive as 13 and as the
-// Delete key's code.
-int code_with_ctrl(unsigned long keysym, int code) {
-  switch (keysym) {
-    case XK_j:
-    case XK_J:
-      return keys::enter;
-    case XK_BackSpace:
-      return keys::del;
-    default:
-      return code;
-  }
+// The codes Ctrl changes: the PC keyboard makes 10 with Ctrl+Enter and
+// Ctrl+J and 127 with Ctrl+Backspace, which arrive as 13 and as the Delete
+// key's code; it makes 1 to 26 with Ctrl+letter whatever Caps Lock says,
+// which arrive as the letter, a capital only with Shift.
+int code_with_ctrl(int code, bool shift) {
+  if (code == 'j' || code == 'J') return keys::enter;
+  if (code == keys::backspace) return keys::del;
+  const bool lower = code >= 'a' && code <= 'z', upper = code >= 'A' && code <= 'Z';
+  if (!lower && !upper) return code;
+  const int letter = lower ? code - 'a' : code - 'A';
+  return (shift ? 'A' : 'a') + letter;
 }
 
 // The code of a key that yields a character, an extended code or a
@@ -140,7 +139,7 @@ KeyMeaning key_meaning(unsigned long keysym, Modifiers held) {
       break;
   }
   const int code = plain_code(keysym);
-  return entered(held.ctrl ? code_with_ctrl(keysym, code) : code);
+  return entered(held.ctrl ? code_with_ctrl(code, held.shift) : code);
 }
 
 }  // namespace screen::window

@@ -4,7 +4,8 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
+
+#include "screen/window/x11/key_symbol.h"
 
 namespace screen::window {
 
@@ -30,13 +31,10 @@ void XKeyWatch::poll(KeyRouter& router) {
     XNextEvent(display_, &event);
     if (event.type == DestroyNotify) window_destroyed_ = true;
     if (event.type != KeyPress && event.type != KeyRelease) continue;
-    const Modifiers held{(event.xkey.state & ControlMask) != 0, (event.xkey.state & Mod1Mask) != 0};
-    // The keysym as Shift, Caps Lock and Num Lock make it, Ctrl left out.
-    XKeyEvent without_ctrl = event.xkey;
-    without_ctrl.state &= ~static_cast<unsigned>(ControlMask);
-    KeySym keysym = NoSymbol;
-    char text[8];
-    XLookupString(&without_ctrl, text, sizeof text, &keysym, nullptr);
+    const unsigned state = event.xkey.state;
+    const Modifiers held{(state & ControlMask) != 0, (state & Mod1Mask) != 0,
+                         (state & ShiftMask) != 0};
+    const unsigned long keysym = key_symbol(event.xkey);
     const int keycode = static_cast<int>(event.xkey.keycode);
     if (event.type == KeyPress) {
       router.key_down(keycode, keysym, held);
