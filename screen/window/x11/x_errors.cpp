@@ -5,7 +5,7 @@
 #include "screen/window/x11/x_errors.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xlibint.h>
+#include <X11/Xlibint.h>  // a connection's extensions: named otherwise only by a request
 
 #include <cstdlib>
 #include <iostream>
