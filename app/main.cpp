@@ -36,19 +36,23 @@ int main() {
   // Set before any thread starts; other OpenGL implementations ignore it, and
   // a value already given wins.
   setenv("LP_NUM_THREADS", "0", 0);
+  screen::WindowPlatform platform;
+  screen::Runtime runtime(platform);
+  // Made in this order, so gone in the reverse: the key watch's connection
+  // closes while the handlers still reach the platform, and they reach no
+  // object that has gone.
+  const screen::window::XErrorHandlers x_error_handlers(program_name, platform);
   screen::window::XKeyWatch key_watch;
   if (!key_watch.open()) {
     report_no_display();
     return 1;
   }
-  screen::WindowPlatform platform;
-  screen::Runtime runtime(platform);
-  screen::window::install_x_error_handlers(program_name, runtime);
   std::thread game_thread([&runtime] { runtime.host_game_thread(game::run_game_thread); });
   std::thread display_thread([&] { screen::run_display_loop(runtime, platform); });
 
   screen::window::run_window(program_name, runtime, platform, key_watch);
-  runtime.request_stop();  // should the loop end some other way, the game ends too
+  // Should the loop end some other way, the game ends too, even in the error box.
+  screen::request_stop(platform.error_prompt(), runtime);
   game_thread.join();
   display_thread.join();
   return platform.exit_status();

@@ -1,14 +1,17 @@
 // The error report handshake. Supports: one report at a time, answered or
-// cancelled. Does not support: waiting without a 1 ms poll.
+// cancelled, the game thread asleep until then. Does not support: more than
+// one waiting game thread.
 #include "screen/error_prompt.h"
 
 #include <chrono>
-#include <thread>
 
 namespace screen {
 namespace {
-constexpr auto answer_poll = std::chrono::milliseconds(1);
-}
+// The game thread sleeps until an answer or a stop wakes it, and at most
+// this long, so that the wait never rests on a wake-up alone; the same bound
+// as the runtime's waits for input.
+constexpr auto answer_sleep_limit = std::chrono::seconds(1);
+}  // namespace
 
 ErrorChoice ErrorPrompt::ask(const ErrorReport& report) {
   if (state_.load(std::memory_order_acquire) == cancelled) return ErrorChoice::stop;
@@ -19,7 +22,7 @@ ErrorChoice ErrorPrompt::ask(const ErrorReport& report) {
     return ErrorChoice::stop;  // cancelled meanwhile
   }
   for (;;) {
-    std::this_thread::sleep_for(answer_poll);
+    const auto seen = changed_.value();
     int state = state_.load(std::memory_order_acquire);
     if (state == cancelled) return ErrorChoice::stop;
     if (state == go_on_chosen || state == stop_chosen) {
@@ -27,6 +30,7 @@ ErrorChoice ErrorPrompt::ask(const ErrorReport& report) {
       state_.compare_exchange_strong(state, idle, std::memory_order_relaxed);
       return state == go_on_chosen ? ErrorChoice::go_on : ErrorChoice::stop;
     }
+    changed_.sleep_while_unchanged(seen, answer_sleep_limit);
   }
 }
 
@@ -50,10 +54,20 @@ bool ErrorPrompt::take_key(int code) {
                                      std::memory_order_relaxed)) {
     showing_ = false;
     ++version_;
+    changed_.advance();
   }
   return true;
 }
 
-void ErrorPrompt::cancel() { state_.store(cancelled, std::memory_order_release); }
+// The state is set before the wake, so a woken ask finds it.
+void ErrorPrompt::cancel() {
+  state_.store(cancelled, std::memory_order_release);
+  changed_.advance();
+}
+
+void request_stop(ErrorPrompt& prompt, Runtime& runtime) {
+  prompt.cancel();
+  runtime.request_stop();
+}
 
 }  // namespace screen

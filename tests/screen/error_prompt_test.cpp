@@ -30,8 +30,7 @@ class GameWithAnError {
           });
         }) {}
   ~GameWithAnError() {
-    prompt().cancel();
-    runtime_.request_stop();
+    request_stop(prompt(), runtime_);
     if (game_.joinable()) game_.join();
   }
 
@@ -81,14 +80,39 @@ TEST(RuntimeErrorReport, SOrAStopRequestEndsTheGameThere) {
     if (by_key) {
       EXPECT_TRUE(game.prompt().take_key('S'));
     } else {
-      game.prompt().cancel();
-      game.runtime_.request_stop();
+      request_stop(game.prompt(), game.runtime_);
     }
     game.join();
     EXPECT_FALSE(game.went_on_.load()) << (by_key ? "S" : "stop request");
     game.runtime_.display_tick();
     EXPECT_TRUE(game.platform_.ending()) << "the orderly exit follows";
     EXPECT_EQ(game.platform_.exit_status(), 0);
+  }
+}
+
+// Each way the wait ends wakes the game thread: the wake takes well under a
+// millisecond, and 250 ms leave a busy machine ample room while staying far
+// below the 1 s that the game thread sleeps at most when nothing wakes it.
+TEST(RuntimeErrorReport, EachAnswerAndAStopRequestWakeTheWaitingGameThreadAtOnce) {
+  const struct {
+    const char* name;
+    void (*end_wait)(GameWithAnError& game);
+  } ways[] = {
+      {"C", [](GameWithAnError& game) { game.prompt().take_key('c'); }},
+      {"S", [](GameWithAnError& game) { game.prompt().take_key('s'); }},
+      {"the window thread's stop request",
+       [](GameWithAnError& game) { request_stop(game.prompt(), game.runtime_); }},
+      {"a cancel alone", [](GameWithAnError& game) { game.prompt().cancel(); }},
+  };
+  for (const auto& way : ways) {
+    testing::internal::CaptureStderr();  // the report's line
+    GameWithAnError game;
+    ASSERT_NE(game.wait_for_report(), nullptr) << way.name;
+    const auto asked = std::chrono::steady_clock::now();
+    way.end_wait(game);
+    game.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 250ms) << way.name;
+    testing::internal::GetCapturedStderr();
   }
 }
 

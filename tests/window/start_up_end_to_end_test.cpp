@@ -21,9 +21,8 @@ TEST(WithoutAnAnsweringDisplay, EndsWithStatusOneAndALineNamingWhatFailed) {
       {unanswered, "night_road: cannot connect to the X display \"" + unanswered + "\"\n"},
   };
   for (const auto& start : cases) {
-    GameProcess program({start.display, {}, {}, true});
+    GameProcess program({start.display, {}, {}, start.message});  // checked as it goes
     EXPECT_EQ(program.wait_for_exit(patience), std::optional<int>(1)) << start.message;
-    EXPECT_EQ(program.standard_error(), start.message);
   }
 }
 
@@ -37,7 +36,7 @@ void PrintTo(const CommandLine& line, std::ostream* out) { *out << line.name; }
 class IgnoredArguments : public testing::TestWithParam<CommandLine> {
  protected:
   XvfbServer server_;
-  GameProcess program_{{server_.display_name(), {}, GetParam().arguments, false}};
+  GameProcess program_{{server_.display_name(), {}, GetParam().arguments, ""}};
   XClient client_{server_.display_name()};
 };
 

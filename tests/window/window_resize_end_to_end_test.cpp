@@ -218,17 +218,23 @@ TEST_F(ResizedWindow, AtOtherFactorsEveryStrokeSurvivesAndNothingSpreads) {
 }
 
 // Resizes every 50 ms, above the page's size and below it, as a quick
-// hand on the border does: each resize lands while the countdown's rows are
-// drawn in parts. Not one request of the program may fail: an X error ends
-// it at once.
+// hand on the border does, and types a letter or takes it back after each
+// enlargement, so that rows drawn in parts (the countdown's, the prompt's)
+// meet resizes on their way. Not one request of the program may fail: it
+// goes on after an X error but reports it on standard error, which is looked
+// at after every cycle to tell where the first came. A missing size check
+// fails here in most runs, not in all: a resize must land between the
+// program's look at its events and its first drawing after a repaint.
 TEST_F(ResizedWindow, AStormOfResizesAtThePromptLeavesThePageExactAndCloseEndsWithStatusZero) {
   expect_turn_page_exactly({640, 480, 0, 0, 1});
   for (int cycle = 0; cycle < 150; ++cycle) {
     client_.resize(window_, 1000, 700);
+    client_.tap(cycle % 2 == 0 ? "a" : "BackSpace");  // an even count: the prompt ends empty
     std::this_thread::sleep_for(50ms);
     client_.resize(window_, 200, 150);
     std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(program_.running()) << "ended in resize cycle " << cycle;
+    ASSERT_EQ(program_.standard_error(), "") << "in resize cycle " << cycle;
   }
   client_.resize(window_, 640, 480);
   expect_turn_page_exactly({640, 480, 0, 0, 1});

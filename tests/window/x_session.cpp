@@ -163,10 +163,10 @@ std::string unanswered_display_name() {
 
 GameProcess::GameProcess(const std::string& display_name,
                          const std::vector<std::string>& more_environment)
-    : GameProcess(ProgramStart{display_name, more_environment, {}, false}) {}
+    : GameProcess(ProgramStart{display_name, more_environment, {}, ""}) {}
 
 GameProcess::GameProcess(const ProgramStart& start)
-    : error_path_(start.keep_standard_error ? new_error_file() : "") {
+    : error_path_(new_error_file()), expected_standard_error_(start.expected_standard_error) {
   std::vector<std::string> arguments = {NIGHT_ROAD_PATH};
   arguments.insert(arguments.end(), start.arguments.begin(), start.arguments.end());
   std::vector<std::string> set = program_environment(start.display_name);
@@ -177,10 +177,12 @@ GameProcess::GameProcess(const ProgramStart& start)
 }
 
 GameProcess::~GameProcess() {
-  if (!error_path_.empty()) std::filesystem::remove(error_path_);
-  if (reaped_) return;
-  kill(pid_, SIGKILL);
-  waitpid(pid_, nullptr, 0);
+  if (!reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  EXPECT_EQ(standard_error(), expected_standard_error_) << "the program's standard error";
+  std::filesystem::remove(error_path_);
 }
 
 std::optional<int> GameProcess::wait_for_exit(std::chrono::milliseconds timeout) {
@@ -198,6 +200,22 @@ std::optional<int> GameProcess::wait_for_exit(std::chrono::milliseconds timeout)
 }
 
 bool GameProcess::running() { return !reaped_ && !wait_for_exit(0ms); }
+
+bool GameProcess::wait_for_stop(std::chrono::milliseconds timeout) {
+  const auto give_up = std::chrono::steady_clock::now() + timeout;
+  do {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG | WUNTRACED) == pid_) {
+      if (WIFSTOPPED(status)) return true;
+      reaped_ = true;  // it ended instead
+      return false;
+    }
+    std::this_thread::sleep_for(5ms);
+  } while (std::chrono::steady_clock::now() < give_up);
+  return false;
+}
+
+void GameProcess::resume() { kill(pid_, SIGCONT); }
 
 std::string GameProcess::standard_error() const {
   std::ifstream file(error_path_);

@@ -3,6 +3,7 @@
 // on it, and what a player, a window manager and other clients do to its
 // window: real key events through XTEST, the close request, destroying it,
 // moving and resizing; and reading the window's pixels back.
+#include <gtest/gtest.h>  // a game process fails the running test; ahead of Xlib's macros
 #include <sys/types.h>
 
 #include <chrono>
@@ -50,10 +51,14 @@ struct ProgramStart {
   std::optional<std::string> display_name;    // DISPLAY; nothing leaves it unset
   std::vector<std::string> more_environment;  // may preload a library (a sped-up clock, say)
   std::vector<std::string> arguments;         // after the program's path
-  bool keep_standard_error = false;           // kept for standard_error(), not shown
+  std::string expected_standard_error;        // all the program may write there
 };
 
-// A process of the real program.
+// A process of the real program. Its standard error is kept, and when the
+// object goes (after the program has ended, or once it is killed) the test
+// fails unless that is exactly what the start expected: by default nothing,
+// so that no X error the program reports, nor any sanitizer's report, passes
+// unseen in any test.
 class GameProcess {
  public:
   // On a given display, with more environment entries.
@@ -62,20 +67,25 @@ class GameProcess {
   explicit GameProcess(const ProgramStart& start);
   GameProcess(const GameProcess&) = delete;
   GameProcess& operator=(const GameProcess&) = delete;
-  ~GameProcess();  // kills the program if it still runs
+  ~GameProcess();  // kills the program if it still runs, then checks its standard error
   // The exit status once the program ends within the timeout; nothing when
   // it is still running (or was killed by a signal).
   std::optional<int> wait_for_exit(std::chrono::milliseconds timeout);
   bool running();
+  // True once the program has stopped itself (SIGSTOP) within the timeout.
+  bool wait_for_stop(std::chrono::milliseconds timeout);
+  // Lets a stopped program go on (SIGCONT).
+  void resume();
   // The names of the program's threads now.
   std::vector<std::string> thread_names() const;
-  // What the program has written to standard error, when it is kept.
+  // What the program has written to standard error so far.
   std::string standard_error() const;
 
  private:
-  std::string error_path_;  // the file standard error goes to; empty when shown
-  pid_t pid_ = -1;          // the program
-  bool reaped_ = false;     // waited for
+  std::string error_path_;               // the file standard error goes to
+  std::string expected_standard_error_;  // checked against it at the end
+  pid_t pid_ = -1;                       // the program
+  bool reaped_ = false;                  // waited for
 };
 
 // Pixels of the window's client area, 0xRRGGBB, row 0 at the top.

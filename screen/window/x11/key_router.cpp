@@ -33,9 +33,6 @@ void KeyRouter::key_up(int keycode, unsigned long keysym, Modifiers held) {
   if (code != not_entered) runtime_.key_released(code);
 }
 
-void KeyRouter::stop() {
-  error_prompt_.cancel();
-  runtime_.request_stop();
-}
+void KeyRouter::stop() { request_stop(error_prompt_, runtime_); }
 
 }  // namespace screen::window

@@ -1,51 +1,105 @@
-// The process-wide X error handlers. Every X call of the program is made on
-// the window thread, so the handlers run there, while the game and display
-// threads go on by themselves.
+// The process-wide X error handlers. They run on the window thread inside
+// Xlib, which has unlocked the display for them; they make no request of
+// the server and read only what Xlib keeps locally (its error texts and the
+// extensions it has set up on the connection), as Xlib's own report does.
 #include "screen/window/x11/x_errors.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>  // a connection's extensions: named otherwise only by a request
 
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
-#include <thread>
+#include <optional>
+#include <set>
+#include <string>
+#include <tuple>
 
 namespace screen::window {
 namespace {
 
-// Far longer than the orderly exit takes (a step or a wait of the game
-// thread and a display period); it bounds a game thread that never parks.
-constexpr auto orderly_exit_bound = std::chrono::seconds(2);
+// Window thread only, as every X call of the program.
+struct HandlerState {
+  const char* program = "";                   // names the program in each line
+  const WindowPlatform* platform = nullptr;   // while the handlers object lives
+  std::optional<int> status_after_handlers;   // the game's status when it went
+  std::set<std::tuple<int, int, int>> shown;  // request, minor code, error reported
+};
+HandlerState state;
 
-// Both set on the window thread before the other threads start.
-const char* reported_program = "";   // names the program in the report
-Runtime* stopped_runtime = nullptr;  // stopped when a connection is lost
+// The game's exit status once it has ended; nothing while it runs.
+std::optional<int> ended_game_status() {
+  if (state.platform == nullptr) return state.status_after_handlers;
+  if (!state.platform->ending()) return std::nullopt;
+  return state.platform->exit_status();
+}
+
+std::string database_text(Display* display, const std::string& key) {
+  char text[256] = "";
+  XGetErrorDatabaseText(display, "XRequest", key.c_str(), "", text, sizeof text);
+  return text;
+}
+
+// The failed request by the names Xlib knows and by its codes, as in
+// "X_MapWindow (8)" or "MIT-SHM X_ShmPutImage (130.3)".
+std::string request_named(Display* display, const XErrorEvent& error) {
+  const std::string major = std::to_string(error.request_code);
+  if (error.request_code < 128) {
+    const std::string name = database_text(display, major);
+    return name.empty() ? major : name + " (" + major + ")";
+  }
+  const std::string minor = std::to_string(error.minor_code);
+  for (const _XExtension* extension = display->ext_procs; extension != nullptr;
+       extension = extension->next) {
+    if (extension->codes.major_opcode != error.request_code || extension->name == nullptr) {
+      continue;
+    }
+    const std::string prefix = extension->name;
+    const std::string name = database_text(display, prefix + "." + minor);
+    return prefix + (name.empty() ? "" : " " + name) + " (" + major + "." + minor + ")";
+  }
+  return major + "." + minor;
+}
 
 // A failed request names a resource that is gone or a request the server
-// refused; nothing the game needs depends on its answer, so the game goes on
-// (Xlib's default prints the error and ends the process).
-int ignore_protocol_error(Display*, XErrorEvent*) { return 0; }
+// refused; nothing the game needs depends on its answer, so the game goes
+// on (Xlib's default prints the error and ends the process). Each kind of
+// failure is reported once, so that a player or packager sees it without a
+// flood.
+int report_protocol_error(Display* display, XErrorEvent* error) {
+  if (!state.shown.emplace(error->request_code, error->minor_code, error->error_code).second) {
+    return 0;
+  }
+  char error_text[256] = "";
+  XGetErrorText(display, error->error_code, error_text, sizeof error_text);
+  std::cerr << state.program << ": X error " << error_text << " on request "
+            << request_named(display, *error) << "; going on" << std::endl;
+  return 0;
+}
 
 // Never returns: Xlib would end the process with its own report, and a
-// normal exit would run the driver's handlers on the dead connection.
+// normal exit would run the driver's handlers on the dead connection. The
+// game's threads make no X call and keep nothing to save, so the process
+// ends at once.
 int end_on_lost_connection(Display* display) {
-  std::cerr << reported_program << ": lost the connection to the X display "
-            << DisplayString(display) << std::endl;
-  stopped_runtime->request_stop();
-  const auto give_up = std::chrono::steady_clock::now() + orderly_exit_bound;
-  while (!stopped_runtime->exited() && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  if (const std::optional<int> status = ended_game_status()) std::_Exit(*status);
+  std::cerr << state.program << ": lost the connection to the X display " << DisplayString(display)
+            << std::endl;
   std::_Exit(1);
 }
 
 }  // namespace
 
-void install_x_error_handlers(const char* program_name, Runtime& runtime) {
-  reported_program = program_name;
-  stopped_runtime = &runtime;
-  XSetErrorHandler(ignore_protocol_error);
+XErrorHandlers::XErrorHandlers(const char* program_name, const WindowPlatform& platform) {
+  state = HandlerState{program_name, &platform, std::nullopt, {}};
+  XSetErrorHandler(report_protocol_error);
   XSetIOErrorHandler(end_on_lost_connection);
+}
+
+// The handlers stay installed: a connection lost later still ends the
+// process quietly with the status the game ended with.
+XErrorHandlers::~XErrorHandlers() {
+  state.status_after_handlers = ended_game_status();
+  state.platform = nullptr;
 }
 
 }  // namespace screen::window
