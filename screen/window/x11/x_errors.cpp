@@ -31,15 +31,19 @@ int ignore_protocol_error(Display*, XErrorEvent*) { return 0; }
 int end_on_lost_connection(Display* display) {
   std::cerr << reported_program << ": lost the connection to the X display "
             << DisplayString(display) << std::endl;
-  stopped_runtime->request_stop();
-  const auto give_up = std::chrono::steady_clock::now() + orderly_exit_bound;
-  while (!stopped_runtime->exited() && std::chrono::steady_clock::now() < give_up) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  std::_Exit(1);
+  end_after_orderly_stop(*stopped_runtime, 1);
 }
 
 }  // namespace
+
+void end_after_orderly_stop(Runtime& runtime, int status) {
+  runtime.request_stop();
+  const auto give_up = std::chrono::steady_clock::now() + orderly_exit_bound;
+  while (!runtime.exited() && std::chrono::steady_clock::now() < give_up) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  std::_Exit(status);
+}
 
 void install_x_error_handlers(const char* program_name, Runtime& runtime) {
   reported_program = program_name;

@@ -21,4 +21,10 @@ namespace screen::window {
 // use of X.
 void install_x_error_handlers(const char* program_name, Runtime& runtime);
 
+// Stops the game, awaits the runtime's orderly exit for a bounded time and
+// ends the process with the status, without what exit() runs: the window
+// thread may be inside Xlib, and the driver's exit handlers would touch its
+// connection.
+[[noreturn]] void end_after_orderly_stop(Runtime& runtime, int status);
+
 }  // namespace screen::window
