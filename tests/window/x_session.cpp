@@ -358,4 +358,41 @@ FocusedWindow::FocusedWindow(const std::string& display_name) {
 
 FocusedWindow::~FocusedWindow() { XCloseDisplay(display_); }
 
+void XClient::watch_top_level_windows(bool as_window_manager) {
+  XSelectInput(display_, DefaultRootWindow(display_),
+               SubstructureNotifyMask | (as_window_manager ? SubstructureRedirectMask : 0));
+  sync();
+}
+
+bool XClient::destroy_at_next(WindowEvent wanted) {
+  const Window root = DefaultRootWindow(display_);
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      Window window = None;
+      if (wanted == WindowEvent::creation && event.type == CreateNotify &&
+          event.xcreatewindow.parent == root) {
+        window = event.xcreatewindow.window;
+      } else if (wanted == WindowEvent::map_request && event.type == MapRequest &&
+                 event.xmaprequest.parent == root) {
+        window = event.xmaprequest.window;
+      } else if (wanted == WindowEvent::map && event.type == MapNotify &&
+                 event.xmap.event == root) {
+        window = event.xmap.window;
+      }
+      if (window != None) {
+        destroy_window(window);
+        return true;
+      }
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        give_up - std::chrono::steady_clock::now());
+    if (left <= 0ms) return false;
+    pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()));
+  }
+}
+
 }  // namespace window_test

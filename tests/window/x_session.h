@@ -118,6 +118,15 @@ class XClient {
   // Destroys the window, as another client may.
   void destroy_window(unsigned long window);
 
+  // From now on sees the top-level windows that other clients create and
+  // map; as a window manager it also takes their map requests, which then
+  // wait on the test. Before the program starts.
+  void watch_top_level_windows(bool as_window_manager);
+  // Waits for the next such event of a top-level window and destroys that
+  // window at once; false when none comes within patience.
+  enum class WindowEvent { creation, map_request, map };
+  bool destroy_at_next(WindowEvent event);
+
  private:
   _XDisplay* display_ = nullptr;  // owned
 };

@@ -22,6 +22,7 @@
 #include "screen/error_box.h"
 #include "screen/window/gl/page_bands.h"
 #include "screen/window/gl/page_painter.h"
+#include "screen/window/x11/creation_watch.h"
 #include "screen/window/x11/key_router.h"
 
 namespace screen::window {
@@ -33,7 +34,10 @@ constexpr unsigned redisplay_period_ms = 8;
 class WindowSession {
  public:
   WindowSession(Runtime& runtime, WindowPlatform& platform, XKeyWatch& key_watch)
-      : platform_(platform), key_watch_(key_watch), router_(runtime, platform.error_prompt()) {}
+      : runtime_(runtime),
+        platform_(platform),
+        key_watch_(key_watch),
+        router_(runtime, platform.error_prompt()) {}
 
   // Creates the window and its texture; the context is current afterwards.
   void create(const char* program_name);
@@ -49,6 +53,7 @@ class WindowSession {
   void follow_newest_frame();
   void upload_all();
 
+  Runtime& runtime_;
   WindowPlatform& platform_;
   XKeyWatch& key_watch_;
   KeyRouter router_;
@@ -83,7 +88,10 @@ void WindowSession::create(const char* program_name) {
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(Frame::width, Frame::height);
-  glutCreateWindow("Untitled");
+  {
+    const CreationWatch watch(program_name, runtime_);
+    glutCreateWindow("Untitled");
+  }
   // freeglut's connection then sees a held key's repeats as presses alone,
   // as the key watch does, so the callbacks that wake it come once a repeat.
   Bool supported = False;

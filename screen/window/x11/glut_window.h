@@ -6,8 +6,9 @@
 // stroke kept at the same weight at other factors; drawing only the
 // cell rows a newer frame changed, and everything when the window needs
 // repainting; the error box over the page; closing the window, or its
-// destruction by another client, as a stop request; leaving the loop once the
-// platform's end_process has been called.
+// destruction by another client (even while it is created: creation_watch.h),
+// as a stop request; leaving the loop once the platform's end_process has
+// been called.
 // Does not support: more than one window, or being run twice; arguments for
 // freeglut (it is given the program's name alone).
 #include "screen/runtime.h"
