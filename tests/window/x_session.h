@@ -71,6 +71,7 @@ class GameProcess {
   std::vector<std::string> thread_names() const;
   // What the program has written to standard error, when it is kept.
   std::string standard_error() const;
+  pid_t pid() const { return pid_; }
 
  private:
   std::string error_path_;  // the file standard error goes to; empty when shown
@@ -118,6 +119,12 @@ class XClient {
   // Destroys the window, as another client may.
   void destroy_window(unsigned long window);
 
+  // The window's WM_CLASS: the instance name, then the class name.
+  std::vector<std::string> window_class(unsigned long window);
+  // The first item of a CARDINAL property; nothing when the window has none.
+  std::optional<long> cardinal(unsigned long window, const char* property);
+  // A text property (as WM_CLIENT_MACHINE); empty when the window has none.
+  std::string text(unsigned long window, const char* property);
   // From now on sees the top-level windows that other clients create and
   // map; as a window manager it also takes their map requests, which then
   // wait on the test. Before the program starts.

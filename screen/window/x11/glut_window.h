@@ -1,7 +1,8 @@
 #pragma once
 // The window: freeglut's event loop on the calling thread, showing the
 // newest frame and taking keys to the runtime.
-// Supports: one 640 x 480 window titled "Untitled", scaled to fit between
+// Supports: one 640 x 480 window titled "Untitled", classed by the program's
+// name (WM_CLASS) and carrying its process id, scaled to fit between
 // black bars when resized, with nearest pixels at whole factors and every
 // stroke kept at the same weight at other factors; drawing only the
 // cell rows a newer frame changed, and everything when the window needs
