@@ -5,7 +5,8 @@
 // another client has destroyed; a lost connection (the server ended, or the
 // connection broke): one line on standard error, the game stopped and the
 // runtime's orderly exit awaited for a bounded time, then the end of the
-// process with status 1.
+// process with status 1; that same end with any status, from any thread, for
+// other watchers (the window's creation watch).
 // Does not support: going on after a lost connection. Xlib can mark a lost
 // connection dead and return to its caller, but on that path it unlocks the
 // display's lock that it no longer holds, so the process ends inside the
