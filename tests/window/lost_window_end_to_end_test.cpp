@@ -57,16 +57,10 @@ const Screen screens[] = {
     {"Prompt", reach_prompt},
 };
 
-// freeglut, which does not see that the window has gone, destroys it again
-// as its loop ends; the server refuses, and the program reports that once.
-constexpr const char* destroying_again_fails =
-    "night_road: X error BadWindow (invalid Window parameter) on request X_DestroyWindow (4); "
-    "going on\n";
-
 class DestroyedWindow : public testing::TestWithParam<Screen> {
  protected:
   XvfbServer server_;
-  GameProcess program_{{server_.display_name(), {}, {}, destroying_again_fails}};
+  GameProcess program_{server_.display_name()};
   XClient client_{server_.display_name()};
   unsigned long window_ = client_.wait_for_window("Untitled");
 };

@@ -1,6 +1,7 @@
 // The real program in a real window under Xvfb: what it shows, how it
 // takes keys, and how every ending leaves with status 0.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 
@@ -60,12 +61,19 @@ class RealWindow : public testing::Test {
   unsigned long window_;
 };
 
-TEST_F(RealWindow, IsTitledUntitledAt640x480AndShowsTheIntroductionPixelExact) {
+// The program's name and process go to window managers and taskbars, set
+// on freeglut's connection before the first frame drawn there.
+TEST_F(RealWindow, IsTitledUntitledAt640x480NamesItsProgramAndShowsTheIntroductionPixelExact) {
   EXPECT_EQ(client_.title(window_), "Untitled");
   const WindowImage image = client_.read(window_);
   EXPECT_EQ(image.width, 640);
   EXPECT_EQ(image.height, 480);
   expect_introduction();
+  EXPECT_EQ(client_.window_class(window_), (std::vector<std::string>{"night_road", "Night_road"}));
+  EXPECT_EQ(client_.cardinal(window_, "_NET_WM_PID"), std::optional<long>(program_.pid()));
+  char host[256] = {};
+  gethostname(host, sizeof host - 1);
+  EXPECT_EQ(client_.text(window_, "WM_CLIENT_MACHINE"), host);
 }
 
 // The window updates a row or two per frame, cheaper on the window thread

@@ -1,5 +1,6 @@
 #include "tests/window/x_session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -381,5 +382,76 @@ FocusedWindow::FocusedWindow(const std::string& display_name) {
 }
 
 FocusedWindow::~FocusedWindow() { XCloseDisplay(display_); }
+
+std::vector<std::string> XClient::window_class(unsigned long window) {
+  XClassHint hint{};
+  if (XGetClassHint(display_, window, &hint) == 0) return {};
+  std::vector<std::string> names = {hint.res_name, hint.res_class};
+  XFree(hint.res_name);
+  XFree(hint.res_class);
+  return names;
+}
+
+std::optional<long> XClient::cardinal(unsigned long window, const char* property) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, bytes_after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, property, False), 0, 1, False,
+                         XA_CARDINAL, &type, &format, &count, &bytes_after, &data) != Success) {
+    return std::nullopt;
+  }
+  std::optional<long> value;
+  if (type == XA_CARDINAL && format == 32 && count == 1) value = *reinterpret_cast<long*>(data);
+  if (data != nullptr) XFree(data);
+  return value;
+}
+
+std::string XClient::text(unsigned long window, const char* property) {
+  XTextProperty value{};
+  if (XGetTextProperty(display_, window, &value, XInternAtom(display_, property, False)) == 0) {
+    return "";
+  }
+  std::string text(reinterpret_cast<const char*>(value.value), value.nitems);
+  XFree(value.value);
+  return text;
+}
+
+void XClient::watch_top_level_windows(bool as_window_manager) {
+  XSelectInput(display_, DefaultRootWindow(display_),
+               SubstructureNotifyMask | (as_window_manager ? SubstructureRedirectMask : 0));
+  sync();
+}
+
+bool XClient::destroy_at_next(WindowEvent wanted) {
+  const Window root = DefaultRootWindow(display_);
+  const auto give_up = std::chrono::steady_clock::now() + patience;
+  for (;;) {
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      Window window = None;
+      if (wanted == WindowEvent::creation && event.type == CreateNotify &&
+          event.xcreatewindow.parent == root) {
+        window = event.xcreatewindow.window;
+      } else if (wanted == WindowEvent::map_request && event.type == MapRequest &&
+                 event.xmaprequest.parent == root) {
+        window = event.xmaprequest.window;
+      } else if (wanted == WindowEvent::map && event.type == MapNotify &&
+                 event.xmap.event == root) {
+        window = event.xmap.window;
+      }
+      if (window != None) {
+        destroy_window(window);
+        return true;
+      }
+    }
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        give_up - std::chrono::steady_clock::now());
+    if (left <= 0ms) return false;
+    pollfd readable{ConnectionNumber(display_), POLLIN, 0};
+    poll(&readable, 1, static_cast<int>(left.count()));
+  }
+}
 
 }  // namespace window_test

@@ -80,6 +80,7 @@ class GameProcess {
   std::vector<std::string> thread_names() const;
   // What the program has written to standard error so far.
   std::string standard_error() const;
+  pid_t pid() const { return pid_; }
 
  private:
   std::string error_path_;               // the file standard error goes to
@@ -131,6 +132,21 @@ class XClient {
   void close_window(unsigned long window);
   // Destroys the window, as another client may.
   void destroy_window(unsigned long window);
+
+  // The window's WM_CLASS: the instance name, then the class name.
+  std::vector<std::string> window_class(unsigned long window);
+  // The first item of a CARDINAL property; nothing when the window has none.
+  std::optional<long> cardinal(unsigned long window, const char* property);
+  // A text property (as WM_CLIENT_MACHINE); empty when the window has none.
+  std::string text(unsigned long window, const char* property);
+  // From now on sees the top-level windows that other clients create and
+  // map; as a window manager it also takes their map requests, which then
+  // wait on the test. Before the program starts.
+  void watch_top_level_windows(bool as_window_manager);
+  // Waits for the next such event of a top-level window and destroys that
+  // window at once; false when none comes within patience.
+  enum class WindowEvent { creation, map_request, map };
+  bool destroy_at_next(WindowEvent event);
 
  private:
   _XDisplay* display_ = nullptr;  // owned

@@ -14,7 +14,11 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <unistd.h>
 
+#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +26,9 @@
 #include "screen/error_box.h"
 #include "screen/window/gl/page_bands.h"
 #include "screen/window/gl/page_painter.h"
+#include "screen/window/x11/creation_watch.h"
 #include "screen/window/x11/key_router.h"
+#include "screen/window/x11/x_errors.h"
 
 namespace screen::window {
 namespace {
@@ -75,6 +81,22 @@ void on_key(unsigned char, int, int) { active_session->serve_keys(); }
 void on_special_key(int, int, int) { active_session->serve_keys(); }
 void on_close() { active_session->closed(); }
 
+// Names the program to window managers and taskbars: WM_CLASS (the program's
+// name, and as the class the same capitalised) and the process id
+// (_NET_WM_PID) beside the host name (WM_CLIENT_MACHINE), which freeglut
+// sets. freeglut creates and maps the window in one call, so these follow
+// the map at once.
+void name_program(Display* display, Window window, const char* program_name) {
+  std::string instance = program_name;
+  std::string program_class = instance;
+  program_class[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(program_class[0])));
+  XClassHint hint{instance.data(), program_class.data()};
+  XSetClassHint(display, window, &hint);
+  const long process_id = getpid();  // format 32 items are longs in Xlib
+  XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+                  PropModeReplace, reinterpret_cast<const unsigned char*>(&process_id), 1);
+}
+
 void WindowSession::create(const char* program_name) {
   std::string name = program_name;
   char* arguments[] = {name.data(), nullptr};
@@ -83,7 +105,12 @@ void WindowSession::create(const char* program_name) {
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE);
   glutInitWindowSize(Frame::width, Frame::height);
-  glutCreateWindow("Untitled");
+  {
+    const CreationWatch watch(program_name);
+    glutCreateWindow("Untitled");
+  }
+  set_page_window(glXGetCurrentDrawable());
+  name_program(glXGetCurrentDisplay(), glXGetCurrentDrawable(), program_name);
   // freeglut's connection then sees a held key's repeats as presses alone,
   // as the key watch does, so the callbacks that wake it come once a repeat.
   Bool supported = False;

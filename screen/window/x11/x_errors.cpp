@@ -23,6 +23,7 @@ struct HandlerState {
   const WindowPlatform* platform = nullptr;   // while the handlers object lives
   std::optional<int> status_after_handlers;   // the game's status when it went
   std::set<std::tuple<int, int, int>> shown;  // request, minor code, error reported
+  unsigned long page_window = 0;              // once it exists
 };
 HandlerState state;
 
@@ -64,8 +65,13 @@ std::string request_named(Display* display, const XErrorEvent& error) {
 // refused; nothing the game needs depends on its answer, so the game goes
 // on (Xlib's default prints the error and ends the process). Each kind of
 // failure is reported once, so that a player or packager sees it without a
-// flood.
+// flood. Requests on the page window after another client destroyed it
+// fail as they must, and are not reported.
 int report_protocol_error(Display* display, XErrorEvent* error) {
+  const bool page_window_gone =
+      (error->error_code == BadWindow || error->error_code == BadDrawable) &&
+      state.page_window != 0 && error->resourceid == state.page_window;
+  if (page_window_gone) return 0;
   if (!state.shown.emplace(error->request_code, error->minor_code, error->error_code).second) {
     return 0;
   }
@@ -90,7 +96,7 @@ int end_on_lost_connection(Display* display) {
 }  // namespace
 
 XErrorHandlers::XErrorHandlers(const char* program_name, const WindowPlatform& platform) {
-  state = HandlerState{program_name, &platform, std::nullopt, {}};
+  state = HandlerState{program_name, &platform, std::nullopt, {}, 0};
   XSetErrorHandler(report_protocol_error);
   XSetIOErrorHandler(end_on_lost_connection);
 }
@@ -101,5 +107,7 @@ XErrorHandlers::~XErrorHandlers() {
   state.status_after_handlers = ended_game_status();
   state.platform = nullptr;
 }
+
+void set_page_window(unsigned long window) { state.page_window = window; }
 
 }  // namespace screen::window

@@ -2,9 +2,10 @@
 // What the program does with X errors, on both of its connections (freeglut's
 // and the key watch's): Xlib's handlers are process-wide, and every X call of
 // the program is made on the window thread, so they run there.
-// Supports: going on after a protocol error, such as a request on a window
-// that another client has destroyed, with one line on standard error the
-// first time each request fails with each error; a lost connection (the
+// Supports: going on after a protocol error, with one line on standard error
+// the first time each request fails with each error, but for the failures
+// that the page window's destruction by another client makes (BadWindow and
+// BadDrawable naming it), which are no fault; a lost connection (the
 // server ended, or the connection broke): while the game runs, one line on
 // standard error and the end of the process with status 1 at once; once the
 // game has ended (the platform's orderly exit), the end of the process with
@@ -32,5 +33,9 @@ class XErrorHandlers {
   XErrorHandlers& operator=(const XErrorHandlers&) = delete;
   ~XErrorHandlers();
 };
+
+// Names the page window once it exists (window thread): another client may
+// destroy it at any time, and the requests on it then fail without a report.
+void set_page_window(unsigned long window);
 
 }  // namespace screen::window

@@ -1,5 +1,5 @@
 // The second X connection. Supports: KeyPress, KeyRelease and DestroyNotify
-// of the watched window.
+// of the watched window, and its destruction before the watch began.
 #include "screen/window/x11/x_key_watch.h"
 
 #include <X11/XKBlib.h>
@@ -22,7 +22,11 @@ void XKeyWatch::watch(unsigned long window) {
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
   XSelectInput(display_, window, KeyPressMask | KeyReleaseMask | StructureNotifyMask);
-  XSync(display_, False);  // every key event from now on reaches this connection
+  // The query's reply also means that every key event from now on reaches
+  // this connection. A window destroyed before the selection sends no
+  // DestroyNotify here; the query then fails instead.
+  XWindowAttributes attributes;
+  window_destroyed_ = XGetWindowAttributes(display_, window, &attributes) == 0;
 }
 
 void XKeyWatch::poll(KeyRouter& router) {

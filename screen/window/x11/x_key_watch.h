@@ -27,12 +27,13 @@ class XKeyWatch {
   void watch(unsigned long window);
   // Hands every queued key event to the router, in the order typed.
   void poll(KeyRouter& router);
-  // True once a poll has seen the window destroyed.
+  // True once the window was found gone when the watch began, or a poll has
+  // seen it destroyed.
   bool window_destroyed() const { return window_destroyed_; }
 
  private:
   _XDisplay* display_ = nullptr;   // the connection, owned
-  bool window_destroyed_ = false;  // a poll saw the window's DestroyNotify
+  bool window_destroyed_ = false;  // gone at watch, or a poll saw its DestroyNotify
 };
 
 }  // namespace screen::window
