@@ -94,7 +94,7 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
   });
   std::thread display_thread([&] { screen::run_display_loop(runtime, platform); });
   // Keys typed while the editor flushes are discarded, so keep typing until
-  // the program has ended.
+  // the program has ended. No check rests on the pace of 3 ms a stroke.
   std::thread window_thread([&] {
     for (int key = 0; !platform.ended_.load(std::memory_order_acquire); ++key) {
       const int code = key % 3 == 2 ? 13 : 'a' + key % 3;

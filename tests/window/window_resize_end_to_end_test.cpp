@@ -220,7 +220,8 @@ TEST_F(ResizedWindow, AtOtherFactorsEveryStrokeSurvivesAndNothingSpreads) {
 // Resizes every 50 ms, above the page's size and below it, as a quick
 // hand on the border does: each resize lands while the countdown's rows are
 // drawn in parts. Not one request of the program may fail: an X error ends
-// it at once.
+// it at once. No check rests on the pace: on a slow machine fewer resizes
+// land mid-draw, which makes the test weaker, never wrong.
 TEST_F(ResizedWindow, AStormOfResizesAtThePromptLeavesThePageExactAndCloseEndsWithStatusZero) {
   expect_turn_page_exactly({640, 480, 0, 0, 1});
   for (int cycle = 0; cycle < 150; ++cycle) {
