@@ -5,6 +5,11 @@
 // automatic display, the orderly exit). Shared state is atomics only; each
 // store has one writer and one reader, but for the wake word, which every
 // side advances by a read-modify-write.
+// Supports: one game thread, one window thread and one display side; waits
+// for input that any key, pause or stop ends.
+// Does not support: telling a wait for a key from drains that follow one
+// another with no other call between them: the third such take sleeps for
+// input, as a wait's does.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
