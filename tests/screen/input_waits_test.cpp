@@ -131,6 +131,9 @@ sim::ProgramEnd run_wait(SimulatedMachine& machine, const Wait& wait) {
 // Off the display side's 32 ms grid and any round number of milliseconds, so
 // that no pass or periodic wake-up falls on it by chance.
 constexpr Milliseconds input_time{1'037};
+// On virtual time a woken wait goes on 100 us after its wake-up (the
+// simulated machine's wake latency); a wait that missed the wake-up would go
+// on at its next periodic one, a second later at most.
 constexpr Nanoseconds served_within = 2ms;
 
 TEST(InputWaits, AKeyOrAStopEndsEachWaitWithin2Ms) {
