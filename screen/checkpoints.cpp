@@ -4,10 +4,10 @@
 
 namespace screen {
 namespace {
-// A wait for input sleeps until input wakes it, and at most this long, so
-// that a wait never rests on a wake-up alone; long enough that the periodic
+// A wait sleeps until the wake word wakes it, and at most this long, so that
+// a wait never rests on a wake-up alone; long enough that the periodic
 // wake-ups of a waiting game cost next to nothing.
-constexpr auto input_sleep_limit = std::chrono::seconds(1);
+constexpr auto wake_sleep_limit = std::chrono::seconds(1);
 }  // namespace
 
 void Runtime::raise_error(const RuntimeError& error) {
@@ -22,6 +22,7 @@ void Runtime::raise_error(const RuntimeError& error) {
 void Runtime::call_attention() { attention_.exchange(true, std::memory_order_release); }
 
 bool Runtime::check_subscript(int index, int lower, int upper) {
+  end_run_of_takes();
   if (index >= lower && index <= upper) return true;
   raise_error(subscript_out_of_range);
   return false;
@@ -31,15 +32,26 @@ void Runtime::park_game_thread() { throw GameThreadParked{}; }
 
 void Runtime::serve_pause_and_stop() {
   for (;;) {
-    const auto seen = input_wake_.value();
+    const auto seen = game_wake_.value();
     if (stop_requested_.load(std::memory_order_acquire)) park_game_thread();
     if (!paused_.load(std::memory_order_acquire)) return;
-    sleep_until_input(seen);
+    sleep_until_woken(seen);
   }
 }
 
-void Runtime::sleep_until_input(std::uint32_t seen) {
-  platform_.sleep_until_changed(input_wake_, seen, input_sleep_limit);
+void Runtime::sleep_until_woken(std::uint32_t seen) {
+  platform_.sleep_until_changed(game_wake_, seen, wake_sleep_limit);
+}
+
+// The word is read before each look, so whatever makes ready hold after the
+// look, having advanced the word, ends the sleep at once.
+void Runtime::wait_until(const std::function<bool()>& ready) {
+  for (;;) {
+    const auto seen = game_wake_.value();
+    serve_pause_and_stop();
+    if (ready()) return;
+    sleep_until_woken(seen);
+  }
 }
 
 void Runtime::poll_statement_events(int step) {
@@ -67,10 +79,7 @@ void Runtime::end_program_after_key() {
   while (!bios_key_buffer_.take().empty()) {
   }
   enable_auto_display();
-  for (;;) {
-    serve_pause_and_stop();
-    if (!take_buffered_key().empty()) break;
-  }
+  wait_until([this] { return !bios_key_buffer_.take().empty(); });
   request_stop();
   park_game_thread();
 }

@@ -4,15 +4,14 @@
 #include "screen/runtime_errors.h"
 
 namespace screen {
-namespace {
-constexpr auto handshake_poll = std::chrono::milliseconds(1);
-}  // namespace
 
 double Runtime::read_seconds_of_day(double /*accuracy: the clock keeps whole milliseconds*/) {
+  end_run_of_takes();
   return clock_.seconds_of_day();
 }
 
 void Runtime::limit_loop_rate(int passes_per_second) {
+  end_run_of_takes();
   if (passes_per_second <= 0) return raise_error(illegal_function_call);
   sleep_serving_requests(limiter_.next_pass(passes_per_second, platform_.monotonic_time()));
 }
@@ -22,31 +21,31 @@ void Runtime::limit_loop_rate(int passes_per_second) {
 void Runtime::sleep_serving_requests(std::chrono::nanoseconds duration) {
   const auto due = platform_.monotonic_time() + duration;
   for (;;) {
-    const auto seen = input_wake_.value();
+    const auto seen = game_wake_.value();
     serve_pause_and_stop();
     const auto now = platform_.monotonic_time();
     if (now >= due) return;
-    platform_.sleep_until_changed(input_wake_, seen, due - now);
+    platform_.sleep_until_changed(game_wake_, seen, due - now);
   }
 }
 
 void Runtime::present_frame_manually() {
-  auto mode = display_mode_.load(std::memory_order_acquire);
-  if (mode == DisplayMode::manual) {
+  end_run_of_takes();
+  if (display_mode_.load(std::memory_order_acquire) == DisplayMode::manual) {
     build_frame(manual_image_);
     return;
   }
   // The display side may be building a frame right now; it hands frames over
-  // to this thread by acknowledging the switch after its next build. A stop
-  // ends the wait, since no frame is built once a stop is requested.
+  // to this thread by acknowledging the switch after its next build, and
+  // wakes it then. A stop parks the thread here, since no frame is built
+  // once a stop is requested.
   display_mode_.store(DisplayMode::manual_requested, std::memory_order_release);
-  while (display_mode_.load(std::memory_order_acquire) != DisplayMode::manual &&
-         !stop_requested_.load(std::memory_order_acquire)) {
-    platform_.sleep_for(handshake_poll);
-  }
+  wait_until(
+      [this] { return display_mode_.load(std::memory_order_acquire) == DisplayMode::manual; });
 }
 
 void Runtime::enable_auto_display() {
+  end_run_of_takes();
   display_mode_.store(DisplayMode::automatic, std::memory_order_release);
 }
 
@@ -75,8 +74,10 @@ void Runtime::display_tick() {
       displayed_generation_ = text_.shown().generation();
       build_frame(display_image_);
       auto requested = DisplayMode::manual_requested;
-      display_mode_.compare_exchange_strong(requested, DisplayMode::manual,
-                                            std::memory_order_acq_rel);
+      if (display_mode_.compare_exchange_strong(requested, DisplayMode::manual,
+                                                std::memory_order_acq_rel)) {
+        game_wake_.advance();
+      }
       return;
     }
     case DisplayMode::manual:

@@ -7,48 +7,43 @@
 
 namespace screen {
 namespace {
-// The game polls the character buffer in loops of takes. While the stores
-// hold keys or ring entries, a take returns at once: even a yield of the
-// processor costs a time slice when other processes wait for one, which
-// over a full ring's flush (16,384 takes) added up to tens of milliseconds.
-// Once this many takes in a row have found nothing, with no ring entry
-// popped meanwhile, the game is waiting, and a take gives up the processor
-// until input wakes it. The editor's flush never runs more than four empty
-// takes between ring entries (its last cycle after one that popped an
-// entry), so it never sleeps.
-constexpr int empty_takes_before_sleep = 8;
+// The game polls the character buffer in loops of takes. A take that finds
+// keys returns at once, and so does one that may belong to a drain or to the
+// editor's flush: even a yield of the processor costs a time slice when
+// other processes wait for one, which over a full ring's flush (16,384
+// takes) added up to tens of milliseconds. A drain stops at its first empty
+// take and the editor's flush pops a ring entry after at most two, so a take
+// that follows this many empty ones, with no other call between them, serves
+// a wait for a key, and it gives up the processor until input wakes it.
+constexpr int empty_takes_before_sleep = 2;
 }  // namespace
 
 int Runtime::pop_key_event() {
-  const int code = key_event_ring_.pop();
-  if (code != 0) empty_takes_ = 0;
-  return code;
+  end_run_of_takes();
+  return key_event_ring_.pop();
 }
 
 std::string Runtime::take_buffered_key() {
-  if (empty_takes_ == empty_takes_before_sleep) sleep_until_input(wake_seen_);
+  if (empty_takes_in_a_row_ == empty_takes_before_sleep) sleep_until_woken(wake_seen_);
   // Read before the buffer, so that a key stored after this take's look
   // changes the word and the next take's sleep returns at once.
-  wake_seen_ = input_wake_.value();
+  wake_seen_ = game_wake_.value();
   std::string key = bios_key_buffer_.take();
-  empty_takes_ = key.empty() ? std::min(empty_takes_ + 1, empty_takes_before_sleep) : 0;
+  empty_takes_in_a_row_ =
+      key.empty() ? std::min(empty_takes_in_a_row_ + 1, empty_takes_before_sleep) : 0;
   return key;
 }
 
 void Runtime::wait_for_key_or_timeout() {
+  end_run_of_takes();
   const auto presses_before = key_presses_.load(std::memory_order_acquire);
-  for (;;) {
-    const auto seen = input_wake_.value();
-    serve_pause_and_stop();
-    if (key_presses_.load(std::memory_order_acquire) != presses_before) return;
-    sleep_until_input(seen);
-  }
+  wait_until([&] { return key_presses_.load(std::memory_order_acquire) != presses_before; });
 }
 
 bool Runtime::key_pressed(int code) {
   if (paused_.load(std::memory_order_acquire)) {
     paused_.store(false, std::memory_order_release);  // the key that ends a pause is consumed
-    input_wake_.advance();
+    game_wake_.advance();
     return false;
   }
   key_event_ring_.push(code);
@@ -57,7 +52,7 @@ bool Runtime::key_pressed(int code) {
   }
   // Only after the key is stored, so a wait that ends finds it buffered.
   key_presses_.fetch_add(1, std::memory_order_release);
-  input_wake_.advance();
+  game_wake_.advance();
   return true;
 }
 
@@ -67,13 +62,13 @@ void Runtime::key_released(int code) { key_event_ring_.push(-code); }
 void Runtime::request_pause() {
   paused_.store(true, std::memory_order_release);
   call_attention();
-  input_wake_.advance();
+  game_wake_.advance();
 }
 
 void Runtime::request_stop() {
   stop_requested_.store(true, std::memory_order_release);
   call_attention();
-  input_wake_.advance();
+  game_wake_.advance();
 }
 
 }  // namespace screen

@@ -26,7 +26,8 @@ class Platform {
   // Gives up the processor for about the given time.
   virtual void sleep_for(std::chrono::nanoseconds duration) = 0;
   // Gives up the processor until the word no longer holds seen, or for about
-  // timeout; may return early. The game thread's waits for input.
+  // timeout; may return early. The game thread's waits: for input, and for
+  // the display side to acknowledge the switch to manual display.
   virtual void sleep_until_changed(const WakeWord& word, std::uint32_t seen,
                                    std::chrono::nanoseconds timeout) = 0;
   // Receives each finished frame; called by one thread at a time (the display

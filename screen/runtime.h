@@ -3,7 +3,13 @@
 // thread, and the two sides that other threads drive: the input side (the
 // window's key handlers, pause and stop) and the display side (frames under
 // automatic display, the orderly exit). Shared state is atomics only; each
-// store has one writer and one reader.
+// store has one writer and one reader, but for the wake word, which every
+// side advances by a read-modify-write.
+// Supports: one game thread, one window thread and one display side; waits
+// for input that any key, pause or stop ends.
+// Does not support: telling a wait for a key from drains that follow one
+// another with no other call between them: the third such take sleeps for
+// input, as a wait's does.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -49,8 +55,9 @@ class Runtime {
 
   // ---- Keyboard ----
   int pop_key_event();  // oldest ring entry, 0 when empty; never waits
-  // The oldest key's text or "". Sleeps first until input comes, once the
-  // game has been taking nothing for a while.
+  // The oldest key's text or "". Sleeps first until input comes when the
+  // game is waiting: when the takes just before it, with no other call of
+  // the game's between them, found nothing.
   std::string take_buffered_key();
   void wait_for_key_or_timeout();  // returns at the first key press after the call
 
@@ -100,8 +107,14 @@ class Runtime {
   void call_attention();
   [[noreturn]] void park_game_thread();
   void serve_pause_and_stop();
-  void sleep_until_input(std::uint32_t seen);
+  void sleep_until_woken(std::uint32_t seen);
+  // Serves a pause and a stop, and sleeps on the wake word, until ready holds.
+  void wait_until(const std::function<bool()>& ready);
   void sleep_serving_requests(std::chrono::nanoseconds duration);
+  // Every call of the game's but a take (and a checkpoint, which the key
+  // waits pass between takes) ends a run of takes: the next take belongs to
+  // another wait.
+  void end_run_of_takes() { empty_takes_in_a_row_ = 0; }
   void build_frame(PageImage& image);
 
   Platform& platform_;
@@ -109,11 +122,14 @@ class Runtime {
   KeyEventRing key_event_ring_;                // window thread writes, game reads
   BiosKeyBuffer bios_key_buffer_;              // window thread writes, game reads
   std::atomic<std::uint64_t> key_presses_{0};  // presses stored so far
-  WakeWord input_wake_;                        // advanced by key presses, pauses and stops
-  std::uint32_t wake_seen_ = 0;                // input_wake_ before the last take; game thread
-  int empty_takes_ = 0;      // empty takes in a row, none popped since; game thread
-  SecondsOfDayClock clock_;  // game thread
-  LoopLimiter limiter_;      // game thread
+  // What the game thread sleeps on: advanced by key presses, pauses and stops
+  // (the window thread) and by the acknowledgement of manual display (the
+  // display side).
+  WakeWord game_wake_;
+  std::uint32_t wake_seen_ = 0;   // game_wake_ before the last take; game thread
+  int empty_takes_in_a_row_ = 0;  // with no other call between them; game thread
+  SecondsOfDayClock clock_;       // game thread
+  LoopLimiter limiter_;           // game thread
 
   std::atomic<DisplayMode> display_mode_{DisplayMode::automatic};
   std::uint64_t displayed_generation_ = ~std::uint64_t{0};  // display side only

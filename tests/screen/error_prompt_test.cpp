@@ -34,7 +34,9 @@ class GameWithAnError {
     if (game_.joinable()) game_.join();
   }
 
-  // Waits, as the window's timer does, for the report to show.
+  // Waits, as the window's timer does, for the report to show. It shows as
+  // soon as the game thread runs, within microseconds on free cores; 20 s
+  // leaves room for any busy machine and fails only a hang.
   const ErrorReport* wait_for_report() {
     const auto give_up = std::chrono::steady_clock::now() + 20s;
     while (std::chrono::steady_clock::now() < give_up) {

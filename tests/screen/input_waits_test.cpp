@@ -9,6 +9,8 @@
 
 #include "game/game.h"
 #include "game/key_waits.h"
+#include "game/printing.h"
+#include "screen/display_loop.h"
 #include "screen/key_codes.h"
 #include "tests/support/editor_session.h"
 #include "tests/support/simulated_machine.h"
@@ -61,6 +63,53 @@ TEST(InputWaits, TheEditorsFlushOfABurstIsOverAndItsFirstPassShownWithin50Ms) {
   }
 }
 
+// A drain takes nothing from an empty buffer and does not wait, however
+// many drains came before it; nor does the editor's flush that follows them.
+// Each drain here follows a print, as on the game's screens.
+TEST(InputWaits, DrainsOfAnEmptyBufferTakeNoTimeAndLeaveTheEditorsFirstPassWithin50Ms) {
+  for (const int drains : {7, 20}) {
+    SCOPED_TRACE(std::to_string(drains) + " drains");
+    SimulatedMachine machine;
+    machine.type(2s, "\n");  // after the second that a mistaken sleep for input lasts
+    Nanoseconds drained_in{-1};
+    sim::EditorSession session;
+    session.before_turn = [&](game::Game& game, int) {
+      const auto before = machine.now();
+      for (int drain = 0; drain < drains; ++drain) {
+        game::print_line(game, "a screen");
+        game::drain_character_buffer(game);
+      }
+      drained_in = machine.now() - before;
+    };
+    const auto result = sim::run_editor_session(machine, session);
+    EXPECT_EQ(drained_in, Nanoseconds(0));
+    ASSERT_EQ(result.calls.size(), 1u);
+    const auto entered = result.calls[0].entered_at;
+    const auto passes = sim::pass_frames(machine, entered, result.calls[0].returned_at);
+    ASSERT_FALSE(passes.empty());
+    EXPECT_LE(passes[0].time - entered, Nanoseconds(50ms));
+  }
+}
+
+// The switch to manual display waits for the display side's next pass to
+// acknowledge it; that pass wakes the game thread, which sleeps once for it.
+TEST(InputWaits, TheSwitchToManualDisplaySleepsOnceAndGoesOnWithin2MsOfTheAcknowledgement) {
+  SimulatedMachine machine;
+  Nanoseconds went_on{};
+  std::size_t sleeps = 0;
+  machine.run([&](screen::Runtime& runtime) {
+    runtime.present_frame_manually();
+    went_on = machine.now();
+    sleeps = machine.game_thread_sleeps();
+    runtime.request_stop();
+  });
+  // The display side's first pass runs before the game starts; its second,
+  // one period later, acknowledges the switch.
+  EXPECT_GE(went_on, Nanoseconds(screen::display_period));
+  EXPECT_LE(went_on, screen::display_period + 2ms);
+  EXPECT_EQ(sleeps, 1u);
+}
+
 struct Wait {
   const char* name;
   std::function<void(game::Game&)> enter;
@@ -82,6 +131,9 @@ sim::ProgramEnd run_wait(SimulatedMachine& machine, const Wait& wait) {
 // Off the display side's 32 ms grid and any round number of milliseconds, so
 // that no pass or periodic wake-up falls on it by chance.
 constexpr Milliseconds input_time{1'037};
+// On virtual time a woken wait goes on 100 us after its wake-up (the
+// simulated machine's wake latency); a wait that missed the wake-up would go
+// on at its next periodic one, a second later at most.
 constexpr Nanoseconds served_within = 2ms;
 
 TEST(InputWaits, AKeyOrAStopEndsEachWaitWithin2Ms) {
@@ -112,7 +164,7 @@ TEST(InputWaits, APauseWakesEachWaitWithin2MsAndHoldsItUntilAKeyEndsThePause) {
     machine.tap(2s, 'k');  // ends the pause and is consumed
     machine.tap(3s, 'k');  // ends the wait
     const auto end = run_wait(machine, wait);
-    const auto& wake_ups = machine.input_wake_ups();
+    const auto& wake_ups = machine.wake_ups();
     const bool woken_by_pause = std::any_of(wake_ups.begin(), wake_ups.end(), [](auto time) {
       return time >= input_time && time <= input_time + served_within;
     });

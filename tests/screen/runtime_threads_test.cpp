@@ -51,21 +51,24 @@ class RealTimePlatform : public screen::Platform {
   std::atomic<bool> ended_{false};
 };
 
-// Sleeps for input by polling the word, so that a round of many costs no
-// kernel wake-up, and notes what each sleep saw.
+// Sleeps on the word as the window back end does, and tells the test's
+// thread of each sleep, and of what it saw, through a word of its own.
 class WatchedSleepPlatform final : public RealTimePlatform {
  public:
   void sleep_until_changed(const screen::WakeWord& word, std::uint32_t seen,
-                           std::chrono::nanoseconds) override {
+                           std::chrono::nanoseconds timeout) override {
     word_.store(&word, std::memory_order_release);
     last_seen_.store(seen, std::memory_order_release);
-    while (word.value() == seen) std::this_thread::yield();
+    news_.advance();
+    word.sleep_while_unchanged(seen, timeout);
   }
   // True while the game thread sleeps for input with the latest input seen.
   bool sleeping_after_latest_input() const {
     const screen::WakeWord* word = word_.load(std::memory_order_acquire);
     return word != nullptr && last_seen_.load(std::memory_order_acquire) == word->value();
   }
+
+  screen::WakeWord news_;  // advanced at each sleep, and by whatever else the test awaits
 
  private:
   std::atomic<const screen::WakeWord*> word_{nullptr};  // the word slept on
@@ -91,7 +94,7 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
   });
   std::thread display_thread([&] { screen::run_display_loop(runtime, platform); });
   // Keys typed while the editor flushes are discarded, so keep typing until
-  // the program has ended.
+  // the program has ended. No check rests on the pace of 3 ms a stroke.
   std::thread window_thread([&] {
     for (int key = 0; !platform.ended_.load(std::memory_order_acquire); ++key) {
       const int code = key % 3 == 2 ? 13 : 'a' + key % 3;
@@ -118,37 +121,57 @@ TEST(RuntimeOnThreads, GameDisplayAndKeysRunTogetherAndEndInAnOrderlyExit) {
 // second pause is served when the game thread sleeps in the pause, having
 // read the wake word after the request; it is lost when the game thread runs
 // on through a great many checkpoints instead, which it does for good once
-// the flag is clear and the pause unseen.
+// the flag is clear and the pause unseen. The test's thread sleeps until the
+// game thread has done either, so no round rests on the scheduler's order.
 TEST(RuntimeOnThreads, APauseRequestedWhileACheckpointClearsTheFlagIsNeverLost) {
-  constexpr int rounds = 100'000;
-  // Far more checkpoints than a set flag takes to reach the game thread.
+  // On free cores 100,000 rounds take 1 to 3 s, and the old load and store
+  // of the flag lost 4 to 62 pauses in them. With a busy loop on each of two
+  // cores, where each wake-up waits for a core, about 35,000 rounds fit in
+  // the time limit, and the race, which needs both threads running at once,
+  // is seldom met there. No figure is asserted on the time.
+  constexpr std::uint64_t most_rounds = 100'000;
+  constexpr auto time_limit = std::chrono::seconds(5);
+  // Far more checkpoints than a set flag takes to reach the game thread: a
+  // set published before the round's number is seen at the next checkpoint.
   constexpr std::uint64_t checkpoints_when_lost = 1'000'000;
   WatchedSleepPlatform platform;
   screen::Runtime runtime(platform);
-  std::atomic<std::uint64_t> checkpoints{0};
+  std::atomic<std::uint64_t> round{0};       // the round whose requests are all made
+  std::atomic<std::uint64_t> lost_round{0};  // a round the game thread ran on through
   std::atomic<bool> done{false};
 
   std::thread game_thread([&] {
     runtime.host_game_thread([&](screen::Runtime& game_runtime) {
-      for (std::uint64_t passed = 1; !done.load(std::memory_order_acquire); ++passed) {
+      std::uint64_t counted_round = 0;
+      for (std::uint64_t passed = 0; !done.load(std::memory_order_acquire);) {
         game::checkpoint(game_runtime);
-        checkpoints.store(passed, std::memory_order_relaxed);
+        const auto now_round = round.load(std::memory_order_acquire);
+        if (now_round != counted_round) {
+          counted_round = now_round;
+          passed = 0;
+        } else if (++passed == checkpoints_when_lost) {
+          lost_round.store(now_round, std::memory_order_release);
+          platform.news_.advance();
+        }
       }
     });
   });
+  const auto give_up = std::chrono::steady_clock::now() + time_limit;
+  std::uint64_t rounds = 0;
   int lost = 0;
-  for (int round = 0; round < rounds; ++round) {
+  while (rounds < most_rounds && std::chrono::steady_clock::now() < give_up) {
     runtime.request_pause();
     runtime.key_pressed('a');
     runtime.request_pause();
-    const auto checkpoints_before = checkpoints.load(std::memory_order_relaxed);
-    while (!platform.sleeping_after_latest_input()) {
-      if (checkpoints.load(std::memory_order_relaxed) - checkpoints_before >
-          checkpoints_when_lost) {
+    round.store(++rounds, std::memory_order_release);
+    for (;;) {
+      const auto seen = platform.news_.value();
+      if (platform.sleeping_after_latest_input()) break;
+      if (lost_round.load(std::memory_order_acquire) == rounds) {
         ++lost;
         break;
       }
-      std::this_thread::yield();
+      platform.news_.sleep_while_unchanged(seen, std::chrono::seconds(1));
     }
     runtime.key_pressed('a');  // ends the pause, or clears the one that was lost
   }

@@ -5,7 +5,7 @@
 
 namespace sim {
 namespace {
-// A thread that input wakes resumes this much later (or at the end of its
+// A thread that the wake word wakes resumes this much later (or at the end of its
 // sleep, if that comes first), as a woken thread does on a real machine; what
 // is due meanwhile (a display pass at the very time of a key, say) runs first.
 constexpr Nanoseconds wake_latency = std::chrono::microseconds(100);
@@ -100,7 +100,7 @@ void SimulatedMachine::sleep_until_changed(const screen::WakeWord& word, std::ui
   const auto end = now_ + timeout;
   if (advance_to(end, [&] { return word.value() != seen; })) {
     advance_to(std::min(now_ + wake_latency, end));
-    input_wake_ups_.push_back(now_);
+    wake_ups_.push_back(now_);
   }
 }
 

@@ -3,9 +3,8 @@
 // virtual time. Every sleep of the game thread advances the virtual clock and
 // runs, in time order, what the other threads would have done meanwhile:
 // scripted key presses and releases (as the window's key handlers deliver
-// them), pause and stop requests, and the display side's passes. A sleep for
-// input ends a little after the first of those that changes the word it
-// sleeps on.
+// them), pause and stop requests, and the display side's passes. A sleep on the
+// wake word ends a little after the first of those that changes the word.
 // Nothing waits in real time, so a ten-minute countdown runs in well under a
 // second.
 #include <chrono>
@@ -89,8 +88,9 @@ class SimulatedMachine final : public screen::Platform {
   bool hit_limit() const { return hit_limit_; }
   // How often the game thread has slept.
   std::size_t game_thread_sleeps() const { return game_thread_sleeps_; }
-  // The virtual times at which a sleep for input ended because input came.
-  const std::vector<Nanoseconds>& input_wake_ups() const { return input_wake_ups_; }
+  // The virtual times at which a sleep on the wake word ended because the
+  // word changed: input came, or the display side acknowledged manual display.
+  const std::vector<Nanoseconds>& wake_ups() const { return wake_ups_; }
   // The frame shown at a virtual time: the last one built at or before it.
   std::optional<screen::PageImage> frame_at(Milliseconds time) const;
 
@@ -126,7 +126,7 @@ class SimulatedMachine final : public screen::Platform {
   bool hit_limit_ = false;
   Nanoseconds parked_{0};
   std::size_t game_thread_sleeps_ = 0;
-  std::vector<Nanoseconds> input_wake_ups_;
+  std::vector<Nanoseconds> wake_ups_;
   screen::Runtime runtime_{*this};  // last: it reads the clock when made
 };
 

@@ -141,6 +141,8 @@ TEST(KeyRouter, ErrorBoxTakesEveryKeyPressWhileShownAndCAnswersIt) {
   Keys keys;
   ErrorChoice choice = ErrorChoice::stop;
   std::thread game([&] { choice = keys.prompt().ask({9, "Subscript out of range", 30}); });
+  // The report shows as soon as the thread runs, within microseconds on free
+  // cores; 20 s leaves room for any busy machine and fails only a hang.
   const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (keys.prompt().shown().report == nullptr && std::chrono::steady_clock::now() < give_up) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "screen/key_codes.h"
@@ -62,6 +64,9 @@ class RealKeyPath : public testing::Test {
     client_.tap(end_marker);
     Stored stored;
     const std::vector<int> marker = {k::right_shift, -k::right_shift};
+    // The poll does not block, so each round that finds the marker missing
+    // sleeps a millisecond: a spin would keep Xvfb, which makes the events,
+    // from a core on a busy machine.
     const auto give_up = std::chrono::steady_clock::now() + patience;
     while (stored.entries.size() < 2 ||
            !std::equal(marker.begin(), marker.end(), stored.entries.end() - 2)) {
@@ -69,6 +74,7 @@ class RealKeyPath : public testing::Test {
         ADD_FAILURE() << "the end marker never arrived";
         return stored;
       }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
       watch.poll(router);
       for (int code = runtime.pop_key_event(); code != 0; code = runtime.pop_key_event()) {
         stored.entries.push_back(code);

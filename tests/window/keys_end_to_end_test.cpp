@@ -104,7 +104,15 @@ TEST_F(KeysAtThePrompt, CtrlHAndCtrlMTypeTheirLettersPixelExact) {
 }
 
 // Xvfb repeats a key held through XTEST as a keyboard does: after 660 ms,
-// 25 times a second.
+// 25 times a second, each repeat one press in the ring. The test relies on
+// the editor's passes, one ring entry each, outrunning those repeats, so
+// that nothing waits in the ring when the key is let go. Its margin: an
+// editor that makes p passes a second, p below 25, falls 25 - p entries a
+// second behind over the 2.34 s of repeats, and serves what is left within
+// the third of a second below while p is at least 22 of its 30. A program
+// that entered each repeat as a release and a press falls 20 entries a
+// second behind at full speed, some 47 entries (1.6 s of passes) at the
+// release: tried, it typed 15 to 18 letters more after that third.
 TEST_F(KeysAtThePrompt, HeldLetterTypesNoMoreOnceItsReleaseIsServed) {
   client_.press("a");
   client_.sync();

@@ -28,7 +28,10 @@ constexpr std::uint32_t green = screen::palette_rgb[2];
 constexpr std::array<std::string_view, 8> road = {"e", "n", "e", "s", "s", "s", "w", "s"};
 
 // The editor takes one key every thirtieth of a second: taps this far apart
-// are each taken, and each is held far shorter than Xvfb's auto-repeat delay.
+// are each taken, and each is held far shorter than Xvfb's auto-repeat delay
+// (a press and its release go out together, 660 ms before a repeat). No
+// check rests on the pace: keys that come faster than the passes wait in
+// the ring, in order.
 constexpr auto between_keys = 100ms;
 
 // For the time-out the program alone, not Xvfb nor the test, runs on a clock

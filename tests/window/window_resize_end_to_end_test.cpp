@@ -224,7 +224,9 @@ TEST_F(ResizedWindow, AtOtherFactorsEveryStrokeSurvivesAndNothingSpreads) {
 // goes on after an X error but reports it on standard error, which is looked
 // at after every cycle to tell where the first came. A missing size check
 // fails here in most runs, not in all: a resize must land between the
-// program's look at its events and its first drawing after a repaint.
+// program's look at its events and its first drawing after a repaint. No
+// check rests on the pace: on a slow machine fewer resizes land mid-draw,
+// which makes the test weaker, never wrong.
 TEST_F(ResizedWindow, AStormOfResizesAtThePromptLeavesThePageExactAndCloseEndsWithStatusZero) {
   expect_turn_page_exactly({640, 480, 0, 0, 1});
   for (int cycle = 0; cycle < 150; ++cycle) {
