@@ -3,8 +3,10 @@
 # stime from /proc/<pid>/stat over a stretch of seconds, as a percentage of
 # one core, and with --threads each thread's share from /proc/<pid>/task.
 #
-# Usage: window_cpu.sh [--key] [--seconds N] [--threads] [PROGRAM]
+# Usage: window_cpu.sh [--key] [--size WxH] [--seconds N] [--threads] [PROGRAM]
 #   --key        press a key first (after the introduction: at the prompt)
+#   --size WxH   resize the window to this size first (it stays 640x480
+#                otherwise); the Xvfb screen is made large enough to hold it
 #   --seconds N  how long to measure (10)
 #   --threads    also print the share of each thread that ran (the first
 #                listed, the process id, is the window thread)
@@ -15,22 +17,30 @@ cd "$(dirname "$0")/../.."
 press_key=false
 per_thread=false
 seconds=10
+size=
 program=build/app/night_road
 while (($#)); do
   case $1 in
     --key) press_key=true ;;
+    --size) size=$2; shift ;;
     --seconds) seconds=$2; shift ;;
     --threads) per_thread=true ;;
     *) program=$1 ;;
   esac
   shift
 done
+if [[ -n $size ]]; then
+  width=${size%x*}
+  height=${size#*x}
+  xvfb_screen="$((width > 1024 ? width : 1024))x$((height > 768 ? height : 768))"
+fi
 source bench/window_bench/window_xvfb.sh
 
 "$program" &
 pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '.')
 xdotool windowmove "$window" 0 0 windowfocus "$window"
+[[ -z $size ]] || xdotool windowsize "$window" "$width" "$height"
 if $press_key; then
   sleep 1
   xdotool key k
@@ -60,6 +70,7 @@ wait "$pid" 2>/dev/null || true
 
 ticks_per_second=$(getconf CLK_TCK)
 where=$($press_key && echo "after a key" || echo "at the start")
+where+="${size:+, $size}"
 awk -v ticks=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" \
   -v p="$program" -v w="$where" \
   'BEGIN { printf "%s, %s: %.2f%% of a core over %d s\n", p, w, 100 * ticks / hz / s, s }'

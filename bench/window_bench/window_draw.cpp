@@ -5,13 +5,15 @@
 // frame that changed two cell rows (rows 2 and 21, as at the prompt) shown
 // as the window shows it (those rows uploaded, drawn under a scissor and
 // copied to the window; a repaint where the painter cannot show rows
-// alone); the last two again at 1.5 and 2.25 times the page (nearest pixels
-// to the whole factor, linear filtering for the rest) and at half of it;
+// alone), and the countdown's cells alone shown the same way; these again
+// at 1.5, 2, 2.25 and 4.5 times the page (nearest pixels to the whole
+// factor, linear filtering for the rest) and at half of it;
 // and for comparison the frame drawn with glDrawPixels. Processor time
 // counts every thread of the process, the renderer's own included; the
 // program itself runs the renderer without worker threads, as
-// LP_NUM_THREADS=0 does here. At 2.25 times the window is larger than
-// window_xvfb.sh's screen: the server then copies only the part on it.
+// LP_NUM_THREADS=0 does here. From 2.25 times the window is larger than
+// window_xvfb.sh's usual screen: the server then copies only the part on
+// it, unless the screen is made as large as the window (xvfb_screen).
 //
 // Usage: [LP_NUM_THREADS=0] window_draw [FRAMES]   (300)
 #include <GL/freeglut.h>
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screen/frame.h"
@@ -96,20 +99,25 @@ int main(int argc, char** argv) {
     painter.repaint();
   });
   const std::vector<screen::window::RowSpan> changed = {{2, 2}, {21, 21}};
+  const std::vector<screen::window::RowSpan> countdown = {{2, 2, 32, 42}};  // its 11 cells
   struct Size {
     const char* name;
     int width, height;
   };
-  for (const Size size : {Size{"1x", 640, 480}, Size{"1.5x", 960, 720}, Size{"2.25x", 1440, 1080},
-                          Size{"0.5x", 320, 240}}) {
+  for (const Size size :
+       {Size{"1x", 640, 480}, Size{"1.5x", 960, 720}, Size{"2x", 1280, 960},
+        Size{"2.25x", 1440, 1080}, Size{"4.5x", 3840, 2160}, Size{"0.5x", 320, 240}}) {
     resize_window(size.width, size.height);
     painter.resize(size.width, size.height);
     measure(std::string("repaint (expose), ") + size.name, frames, frame,
             [&] { painter.repaint(); });
-    measure(std::string("two rows as the window shows them, ") + size.name, frames, frame, [&] {
-      for (const auto span : changed) painter.upload_rows(frame, span);
-      if (!painter.update_rows(changed)) painter.repaint();
-    });
+    for (const auto& [what, spans] :
+         {std::pair{"two rows", changed}, std::pair{"countdown", countdown}}) {
+      measure(std::string(what) + " as the window shows them, " + size.name, frames, frame, [&] {
+        for (const auto span : spans) painter.upload_rows(frame, span);
+        if (!painter.update_rows(spans)) painter.repaint();
+      });
+    }
   }
   return 0;
 }

@@ -1,8 +1,9 @@
-# Starts a private Xvfb (1024 x 768 x 24) on a free display, exports DISPLAY
-# for it and stops it when the sourcing script exits. Sourced by the window
-# benchmark scripts.
+# Starts a private Xvfb on a free display, exports DISPLAY for it and stops
+# it when the sourcing script exits. Its screen is xvfb_screen (WxH, 1024x768
+# when unset), at 24 bits. Sourced by the window benchmark scripts.
 display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1024x768}x24" -nolisten tcp 3>"$display_file" \
+  2>/dev/null &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; rm -f "$display_file"' EXIT
 for _ in $(seq 200); do

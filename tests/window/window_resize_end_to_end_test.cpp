@@ -157,7 +157,8 @@ bool keeps_every_stroke(const WindowImage& image, const Placement& at) {
 // prompt with the countdown running, and the test's own connection.
 class ResizedWindow : public testing::Test {
  protected:
-  ResizedWindow() : server_(2000, 1500), window_(client_.wait_for_window("Untitled")) {
+  explicit ResizedWindow(int screen_width = 2000, int screen_height = 1500)
+      : server_(screen_width, screen_height), window_(client_.wait_for_window("Untitled")) {
     EXPECT_TRUE(client_.wait_until_shown(window_, [](const WindowImage& image) {
       return shows_rows(image, introduction_frame(), 1, screen::page_rows);
     }));
@@ -209,6 +210,65 @@ TEST_F(ResizedWindow, AtOtherFactorsEveryStrokeSurvivesAndNothingSpreads) {
            Placement{1000, 720, 20, 0, 1.5},     // bars left and right
            Placement{1920, 1080, 240, 0, 2.25},  // a maximised window
            Placement{320, 300, 0, 30, 0.5},      // bars above and below
+       }) {
+    client_.resize(window_, at.window_width, at.window_height);
+    EXPECT_TRUE(client_.wait_until_shown(
+        window_, [&](const WindowImage& image) { return keeps_every_stroke(image, at); }))
+        << at.window_width << "x" << at.window_height;
+  }
+}
+
+// True when the window rows that show the countdown's cell row differ
+// between the two images.
+bool countdown_rows_differ(const WindowImage& first, const WindowImage& later,
+                           const Placement& at) {
+  if (later.width != first.width || later.height != first.height) return false;
+  const int top = at.top + static_cast<int>(screen::glyph_height * at.scale);
+  const int bottom = at.top + static_cast<int>(2 * screen::glyph_height * at.scale);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < first.width; ++x) {
+      if (first.pixel(x, y) != later.pixel(x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// Below the page the countdown's cells are drawn again on their own as
+// they change, and the rest of the page stays as it was.
+TEST_F(ResizedWindow, BelowThePageTheCountdownGoesOnAndEveryStrokeSurvives) {
+  const Placement at{320, 240, 0, 0, 0.5};
+  client_.resize(window_, at.window_width, at.window_height);
+  WindowImage first;
+  ASSERT_TRUE(client_.wait_until_shown(window_, [&](const WindowImage& image) {
+    first = image;
+    return keeps_every_stroke(image, at);
+  }));
+  for (int shown = 1; shown <= 2; ++shown) {
+    EXPECT_TRUE(client_.wait_until_shown(window_,
+                                         [&](const WindowImage& image) {
+                                           if (!countdown_rows_differ(first, image, at) ||
+                                               !keeps_every_stroke(image, at))
+                                             return false;
+                                           first = image;
+                                           return true;
+                                         }))
+        << "change " << shown;
+  }
+}
+
+// A screen with room for the page at five and a half times its size.
+class LargelyResizedWindow : public ResizedWindow {
+ protected:
+  LargelyResizedWindow() : ResizedWindow(3600, 2700) {}
+};
+
+// Past four times the page the nearest pixels stop at four, which bounds
+// the memory they take, and the linear rest grows; below the page every
+// window pixel averages what it covers, at any fraction.
+TEST_F(LargelyResizedWindow, PastTheLargestWholeFactorAndBetweenHalfAndWholeEveryStrokeSurvives) {
+  for (const Placement& at : {
+           Placement{3520, 2640, 0, 0, 5.5},
+           Placement{480, 360, 0, 0, 0.75},
        }) {
     client_.resize(window_, at.window_width, at.window_height);
     EXPECT_TRUE(client_.wait_until_shown(

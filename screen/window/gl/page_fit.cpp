@@ -1,5 +1,5 @@
-// The fitted page area. Supports: any window size. Does not support:
-// whole-pixel scaling.
+// The fitted page area. Supports: any window size, a largest side. Does not
+// support: whole-pixel scaling.
 #include "screen/window/gl/page_fit.h"
 
 #include <algorithm>
@@ -8,14 +8,16 @@
 
 namespace screen::window {
 
-PageArea fit_page(int window_width, int window_height) {
+PageArea fit_page(int window_width, int window_height, int largest_side) {
+  const int room_width = std::min(window_width, largest_side);
+  const int room_height = std::min(window_height, largest_side);
   PageArea area;
-  if (window_width * Frame::height <= window_height * Frame::width) {
-    area.width = window_width;
-    area.height = window_width * Frame::height / Frame::width;
+  if (room_width * Frame::height <= room_height * Frame::width) {
+    area.width = room_width;
+    area.height = room_width * Frame::height / Frame::width;
   } else {
-    area.height = window_height;
-    area.width = window_height * Frame::width / Frame::height;
+    area.height = room_height;
+    area.width = room_height * Frame::width / Frame::height;
   }
   area.x = (window_width - area.width) / 2;
   area.y = (window_height - area.height) / 2;

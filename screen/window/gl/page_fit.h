@@ -1,9 +1,12 @@
 #pragma once
 // Where the page goes in a window of any size: scaled to fit, aspect kept,
-// centred between black bars; and how the scale splits into a whole factor
-// and a rest.
-// Supports: any window size, scaling up or down (fractional scales too).
+// centred between black bars, no wider or taller than the GL can draw; and
+// how the scale splits into a whole factor and a rest.
+// Supports: any window size, scaling up or down (fractional scales too), a
+// largest side the area may have.
 // Does not support: rounding the scale to whole pixels.
+#include <climits>
+
 namespace screen::window {
 
 struct PageArea {
@@ -13,8 +16,9 @@ struct PageArea {
   int height = 0;  // scaled page height
 };
 
-// The largest 4:3 area that fits a window of this size, centred.
-PageArea fit_page(int window_width, int window_height);
+// The largest 4:3 area that fits a window of this size with neither side
+// longer than largest_side, centred.
+PageArea fit_page(int window_width, int window_height, int largest_side = INT_MAX);
 
 // The largest whole factor by which the page fits in the area: 0 when the
 // area is smaller than the page.
