@@ -277,6 +277,20 @@ TEST_F(LargelyResizedWindow, PastTheLargestWholeFactorAndBetweenHalfAndWholeEver
   }
 }
 
+// A screen wider than the GL draws into: the software renderer's largest
+// viewport, and so the largest window side it draws, is 16,384 pixels.
+class WiderThanTheGLWindow : public ResizedWindow {
+ protected:
+  WiderThanTheGLWindow() : ResizedWindow(16500, 960) {}
+};
+
+// A window wider than that would stay black: the program asks it back to
+// the largest side, where the page lies between black bars.
+TEST_F(WiderThanTheGLWindow, IsAskedBackToWhatTheGLDrawsAndShowsThePageBetweenBars) {
+  client_.resize(window_, 16500, 960);
+  expect_turn_page_exactly({16384, 960, 7552, 0, 2});
+}
+
 // Resizes every 50 ms, above the page's size and below it, as a quick
 // hand on the border does, and types a letter or takes it back after each
 // enlargement, so that rows drawn in parts (the countdown's, the prompt's)

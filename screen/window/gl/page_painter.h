@@ -46,6 +46,9 @@ class PagePainter {
   // The window's client size as the window system reports it; nothing is
   // shown in parts until the next repaint.
   void resize(int window_width, int window_height);
+  // The largest window side the GL draws into (its largest viewport), once
+  // created: a larger window would stay black.
+  int largest_window_side() const { return largest_side_; }
   // Black bars and the page in its fitted area, all of the window, swapped in.
   void repaint();
   // Draws the spans' cells from the texture and shows only them. False, with

@@ -1,8 +1,9 @@
 // The window thread: freeglut callbacks, the 8 ms timer, the texture.
-// Supports: taking the newest frame on the timer and showing only the cell
-// rows it changed (uploading and drawing those alone) where the painter can;
+// Supports: taking the newest frame on the timer and showing only the cells
+// it changed (uploading and drawing those alone) where the painter can;
 // repainting everything on expose, resize, when the error box comes or goes
-// and where the painter cannot show rows alone; an idle tick makes
+// and where the painter cannot show cells alone; a window no larger than the
+// GL draws into; an idle tick makes
 // no OpenGL call and posts no redisplay; no freeglut call after the window
 // is closed or the loop is left. freeglut ignores the DestroyNotify of a
 // window destroyed by another client and keeps its loop running; the key
@@ -18,10 +19,12 @@
 #include <X11/Xutil.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "screen/error_box.h"
 #include "screen/window/gl/page_bands.h"
@@ -59,12 +62,13 @@ class WindowSession {
   XKeyWatch& key_watch_;
   KeyRouter router_;
   PagePainter painter_;
-  bool texture_stale_ = true;          // the whole texture must be uploaded again
-  PageImage texture_page_;             // the page the texture holds under the box
-  bool window_gone_ = false;           // closed: no freeglut call may follow
-  unsigned box_version_ = 0;           // the error prompt's version last followed
-  std::optional<ErrorBox> box_;        // the error box shown, if any
-  std::unique_ptr<Frame> box_pixels_;  // the box rendered; made at the first error
+  bool texture_stale_ = true;            // the whole texture must be uploaded again
+  PageImage texture_page_;               // the page the texture holds under the box
+  bool window_gone_ = false;             // closed: no freeglut call may follow
+  unsigned box_version_ = 0;             // the error prompt's version last followed
+  std::optional<ErrorBox> box_;          // the error box shown, if any
+  std::unique_ptr<Frame> box_pixels_;    // the box rendered; made at the first error
+  std::pair<int, int> size_asked_back_;  // the last size past the GL's asked back to it
 };
 
 // freeglut's callbacks carry no user data, so they reach the session through
@@ -97,6 +101,19 @@ void name_program(Display* display, Window window, const char* program_name) {
                   PropModeReplace, reinterpret_cast<const unsigned char*>(&process_id), 1);
 }
 
+// Tells window managers the largest size the GL draws into, so that a
+// maximised window never passes it.
+void cap_window_size(Display* display, Window window, int largest_side) {
+  XSizeHints* hints = XAllocSizeHints();
+  long supplied = 0;
+  XGetWMNormalHints(display, window, hints, &supplied);
+  hints->flags |= PMaxSize;
+  hints->max_width = largest_side;
+  hints->max_height = largest_side;
+  XSetWMNormalHints(display, window, hints);
+  XFree(hints);
+}
+
 void WindowSession::create(const char* program_name) {
   std::string name = program_name;
   char* arguments[] = {name.data(), nullptr};
@@ -117,6 +134,7 @@ void WindowSession::create(const char* program_name) {
   XkbSetDetectableAutoRepeat(glXGetCurrentDisplay(), True, &supported);
   key_watch_.watch(glXGetCurrentDrawable());
   painter_.create();
+  cap_window_size(glXGetCurrentDisplay(), glXGetCurrentDrawable(), painter_.largest_window_side());
 
   glutDisplayFunc(on_display);
   glutReshapeFunc(on_reshape);
@@ -144,7 +162,18 @@ void WindowSession::upload_all() {
   texture_stale_ = false;
 }
 
+// A window past the GL's largest side would stay black: it is asked back to
+// what the GL holds, where the page lies letterboxed, once for each such
+// size, so that a window manager that insists on it is not fought.
 void WindowSession::reshape(int width, int height) {
+  const int largest = painter_.largest_window_side();
+  const int held_width = std::min(width, largest);
+  const int held_height = std::min(height, largest);
+  if ((held_width != width || held_height != height) &&
+      size_asked_back_ != std::pair(width, height)) {
+    size_asked_back_ = {width, height};
+    glutReshapeWindow(held_width, held_height);
+  }
   painter_.resize(width, height);
   glutPostRedisplay();
 }

@@ -4,9 +4,10 @@
 // Supports: one 640 x 480 window titled "Untitled", classed by the program's
 // name (WM_CLASS) and carrying its process id, scaled to fit between
 // black bars when resized, with nearest pixels at whole factors and every
-// stroke kept at the same weight at other factors; drawing only the
-// cell rows a newer frame changed, and everything when the window needs
-// repainting; the error box over the page; closing the window, or its
+// stroke kept at the same weight at other factors; no larger than the GL
+// draws into (a larger size is asked back to that, and window managers are
+// told); drawing only the cells a newer frame changed, and everything when
+// the window needs repainting; the error box over the page; closing the window, or its
 // destruction by another client (even while it is created: creation_watch.h),
 // as a stop request; leaving the loop once the platform's end_process has
 // been called.
