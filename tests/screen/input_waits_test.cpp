@@ -34,6 +34,16 @@ void deliver_burst(SimulatedMachine& machine, Milliseconds time, int code, int t
   });
 }
 
+// The session's one editor call showed its first pass within 50 ms of the call.
+void expect_first_pass_within_50ms(const SimulatedMachine& machine,
+                                   const sim::EditorSessionResult& result) {
+  ASSERT_EQ(result.calls.size(), 1u);
+  const auto entered = result.calls[0].entered_at;
+  const auto passes = sim::pass_frames(machine, entered, result.calls[0].returned_at);
+  ASSERT_FALSE(passes.empty());
+  EXPECT_LE(passes[0].time - entered, Nanoseconds(50ms));
+}
+
 // The editor's first pass comes after its flush, so a first pass shown
 // within 50 ms of the call bounds the flush by that.
 TEST(InputWaits, TheEditorsFlushOfABurstIsOverAndItsFirstPassShownWithin50Ms) {
@@ -54,12 +64,7 @@ TEST(InputWaits, TheEditorsFlushOfABurstIsOverAndItsFirstPassShownWithin50Ms) {
     machine.type(1s, "\n");
     sim::EditorSession session;
     session.before_turn = [&machine](game::Game&, int) { machine.sleep_for(300ms); };
-    const auto result = sim::run_editor_session(machine, session);
-    ASSERT_EQ(result.calls.size(), 1u);
-    const auto entered = result.calls[0].entered_at;
-    const auto passes = sim::pass_frames(machine, entered, result.calls[0].returned_at);
-    ASSERT_FALSE(passes.empty());
-    EXPECT_LE(passes[0].time - entered, Nanoseconds(50ms));
+    expect_first_pass_within_50ms(machine, sim::run_editor_session(machine, session));
   }
 }
 
@@ -83,11 +88,7 @@ TEST(InputWaits, DrainsOfAnEmptyBufferTakeNoTimeAndLeaveTheEditorsFirstPassWithi
     };
     const auto result = sim::run_editor_session(machine, session);
     EXPECT_EQ(drained_in, Nanoseconds(0));
-    ASSERT_EQ(result.calls.size(), 1u);
-    const auto entered = result.calls[0].entered_at;
-    const auto passes = sim::pass_frames(machine, entered, result.calls[0].returned_at);
-    ASSERT_FALSE(passes.empty());
-    EXPECT_LE(passes[0].time - entered, Nanoseconds(50ms));
+    expect_first_pass_within_50ms(machine, result);
   }
 }
 
