@@ -167,7 +167,7 @@ class ResizedWindow : public testing::Test {
 
   // Waits for the turn page pixel for pixel at a whole factor, between black
   // bars, with the countdown's time going down from one image to the next.
-  void expect_turn_page_exactly(const Placement& at) {
+  void expect_turn_page_exactly(const Placement& at, std::chrono::milliseconds timeout = patience) {
     std::optional<int> last_shown;
     for (int shown = 1; shown <= 3; ++shown) {
       EXPECT_TRUE(client_.wait_until_shown(
@@ -182,7 +182,8 @@ class ResizedWindow : public testing::Test {
             }
             last_shown = time_left;
             return true;
-          }))
+          },
+          timeout))
           << at.window_width << "x" << at.window_height << ", time shown " << shown;
     }
   }
@@ -281,14 +282,17 @@ TEST_F(LargelyResizedWindow, PastTheLargestWholeFactorAndBetweenHalfAndWholeEver
 // viewport, and so the largest window side it draws, is 16,384 pixels.
 class WiderThanTheGLWindow : public ResizedWindow {
  protected:
-  WiderThanTheGLWindow() : ResizedWindow(16500, 960) {}
+  WiderThanTheGLWindow() : ResizedWindow(16500, 480) {}
 };
 
 // A window wider than that would stay black: the program asks it back to
-// the largest side, where the page lies between black bars.
+// the largest side, where the page lies between black bars. Each look reads
+// 7.9 million pixels: 0.3 s under ThreadSanitizer, up to a few seconds on a
+// loaded machine (six such tests at once on busy cores took 29 s in all),
+// so each of the three countdown times has three times the usual patience.
 TEST_F(WiderThanTheGLWindow, IsAskedBackToWhatTheGLDrawsAndShowsThePageBetweenBars) {
-  client_.resize(window_, 16500, 960);
-  expect_turn_page_exactly({16384, 960, 7552, 0, 2});
+  client_.resize(window_, 16500, 480);
+  expect_turn_page_exactly({16384, 480, 7872, 0, 1}, 3 * patience);
 }
 
 // Resizes every 50 ms, above the page's size and below it, as a quick
